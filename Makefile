@@ -1,0 +1,37 @@
+# Two commands for a fresh Debian 12 machine:
+#   make run   installs what is missing, builds, and starts the game
+#   make test  installs what is missing, builds, and runs every test
+BUILD_DIR ?= build
+PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev \
+            libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-liberation fonts-urw-base35 xvfb xauth
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS := $(shell nproc 2>/dev/null || echo 4)
+
+.PHONY: run test build deps configure clean
+
+run: build
+	cd $(BUILD_DIR) && ./texas-holdem
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -q && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR)

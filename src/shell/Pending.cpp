@@ -1,0 +1,93 @@
+// Procedures whose work has not been written yet. Each is removed from here
+// when its real definition lands.
+#include "table/Game.h"
+
+namespace holdem {
+
+void Game::cmdDeal_Click() {}
+
+void Game::StartHand() {}
+
+void Game::TimerDealHole_Timer() {}
+
+void Game::TimerDealFlop_Timer() {}
+
+void Game::TimerDealTurn_Timer() {}
+
+void Game::TimerDealRiver_Timer() {}
+
+void Game::StartBettingRound(int16_t) {}
+
+void Game::TimerBetHole_Timer() {}
+
+void Game::TimerBetFlop_Timer() {}
+
+void Game::TimerBetTurn_Timer() {}
+
+void Game::TimerBetRiver_Timer() {}
+
+void Game::EvaluateHands() {}
+
+void Game::RateHoleCards() {}
+
+void Game::SetAIBetOdds(const int16_t&) {}
+
+void Game::cmdPlay_Click(int) {}
+
+void Game::TimerHandOver_Timer() {}
+
+void Game::GameOver() {}
+
+void Game::GameWon() {}
+
+void Game::lblPot_Click() {}
+
+void Game::PlayOtherTables() {}
+
+void Game::PlayTableHand(const int16_t&) {}
+
+void Game::BalanceTables() {}
+
+void Game::SetBlinds() {}
+
+bool Game::WriteStandingsFile() { return false; }
+
+void Game::NewGame() {}
+
+bool Game::LoadGame() { return false; }
+
+void Game::cmdStandings_Click() {}
+
+void Game::cmdFloor_Click() {}
+
+void Game::Form_Load(const std::string&) {}
+
+void Game::ApplyGameSpeed() {}
+
+void Game::mnuFastSpeed_Click() {}
+
+void Game::mnuMediumSpeed_Click() {}
+
+void Game::mnuSlowSpeed_Click() {}
+
+void Game::mnuSound_Click() {}
+
+void Game::mnuTips_Click() {}
+
+void Game::mnuNew_Click() {}
+
+void Game::mnuOpen_Click() {}
+
+void Game::mnuSave_Click() {}
+
+void Game::mnuSaveAs_Click() {}
+
+void Game::mnuExit_Click() {}
+
+void Game::Form_Unload(bool&) {}
+
+void Game::SaveGame() {}
+
+void Game::WriteSettingsFile() {}
+
+}  // namespace holdem

@@ -1,0 +1,49 @@
+#include "table/Game.h"
+
+namespace holdem {
+
+namespace {
+// Design-time intervals of the nine hand timers, in TimerId order.
+constexpr std::array<int, kTimerCount> kDesignIntervals = {400, 1200, 450, 1200, 450,
+                                                           1200, 450, 1200, 1500};
+}  // namespace
+
+Game::Game(Host& h, RandomSource& random) : host(h), rnd(random) {
+  for (int i = 0; i < kTimerCount; ++i) Timers[i].Interval = kDesignIntervals[i];
+}
+
+int Game::EnabledTimerCount() const {
+  int n = 0;
+  for (const auto& t : Timers) n += t.Enabled ? 1 : 0;
+  return n;
+}
+
+void Game::StopAllHandTimers() {
+  for (auto& t : Timers) t.Enabled = false;
+}
+
+int16_t Game::FirstInHandFrom(int a) const {
+  int s = a;
+  for (int i = 0; i < 8 && !InHand[s]; ++i) s = NextSeat(s);
+  return static_cast<int16_t>(s);
+}
+
+void Game::HideAllArrowsBut(int s) {
+  for (int k = 1; k <= 8; ++k) iArrow[k] = (k == s);
+}
+
+void Game::Tick(TimerId id) {
+  switch (id) {
+    case TimerId::DealHole: TimerDealHole_Timer(); break;
+    case TimerId::BetHole: TimerBetHole_Timer(); break;
+    case TimerId::DealFlop: TimerDealFlop_Timer(); break;
+    case TimerId::BetFlop: TimerBetFlop_Timer(); break;
+    case TimerId::DealTurn: TimerDealTurn_Timer(); break;
+    case TimerId::BetTurn: TimerBetTurn_Timer(); break;
+    case TimerId::DealRiver: TimerDealRiver_Timer(); break;
+    case TimerId::BetRiver: TimerBetRiver_Timer(); break;
+    case TimerId::HandOver: TimerHandOver_Timer(); break;
+  }
+}
+
+}  // namespace holdem
