@@ -1,0 +1,8 @@
+#include "table/frmBetAmount.h"
+
+namespace holdem {
+
+// Not built yet: the window closes at once.
+void frmBetAmount::ShowModal(Game&, QWidget*) {}
+
+}  // namespace holdem
