@@ -26,8 +26,6 @@ void Game::BalanceTables() {}
 
 void Game::SetBlinds() {}
 
-bool Game::WriteStandingsFile() { return false; }
-
 void Game::NewGame() {}
 
 bool Game::LoadGame() { return false; }

@@ -55,8 +55,14 @@ void Game::cmdPlay_Click(int index) {
     case 1:
       HideActionButtons();
       lblBet[1].Caption = "Checked";
-      if (HighBetIndex == 0) HighBetIndex = 1;
-      CloseOrPass();
+      if (HighBetIndex == 0) {
+        // The first check of the round takes the mark; play goes on.
+        HighBetIndex = 1;
+        PassTurn();
+        Enable(StreetOf(BetRound).betting);
+      } else {
+        CloseOrPass();
+      }
       break;
     case 2: {
       HideActionButtons();

@@ -35,6 +35,7 @@ class TableFixture : public ::testing::Test {
   // shuffle draws are all 0, which deals a known deck.
   void StartHand(int16_t previousDealer) {
     game.DealerSeat = previousDealer;
+    game.StopAllHandTimers();  // a test may start several hands in a row
     for (int i = 0; i < 52; ++i) rnd.Push(0.0f);
     game.StartHand();
   }
