@@ -47,7 +47,8 @@ void Chime(Mix& mix, double start, double freq, double amp, double decay) {
     const double attack = std::min(1.0, t / 0.004);
     double v = 0.0;
     for (int k = 0; k < 4; ++k)
-      v += kLevel[k] * std::exp(-t * (1.0 + k) / decay) * std::sin(2.0 * kPi * freq * kRatio[k] * t);
+      v +=
+          kLevel[k] * std::exp(-t * (1.0 + k) / decay) * std::sin(2.0 * kPi * freq * kRatio[k] * t);
     return amp * attack * v;
   });
 }
@@ -62,7 +63,8 @@ void Horn(Mix& mix, double start, double length, double freq, double amp) {
     const double vibrato = 1.0 + 0.004 * std::sin(2.0 * kPi * 5.5 * t) * std::min(1.0, t / 0.3);
     const double bright = 0.55 + 0.45 * std::exp(-t / 0.15);
     double v = 0.0;
-    for (int n = 1; n <= 8; ++n) v += std::pow(bright, n - 1) * std::sin(2.0 * kPi * freq * vibrato * n * t) / n;
+    for (int n = 1; n <= 8; ++n)
+      v += std::pow(bright, n - 1) * std::sin(2.0 * kPi * freq * vibrato * n * t) / n;
     return amp * attack * tail * v;
   });
 }
@@ -249,10 +251,10 @@ std::vector<uint8_t> WaveFile(const std::vector<double>& samples, int rate) {
 
 const std::vector<SoundSpec>& SoundSpecs() {
   static const std::vector<SoundSpec> specs = {
-      {"BUTTONCLICK", 22050, 0.05}, {"DEAL", 44100, 0.18},       {"WONHAND", 44100, 0.51},
-      {"LOSTHAND", 44100, 0.20},    {"MOVED", 44100, 1.68},      {"TWOMOVED", 44100, 2.98},
-      {"THREEMOVED", 44100, 2.54},  {"FOURMOVED", 44100, 2.59},  {"FIVEMOVED", 44100, 2.73},
-      {"SIXMOVED", 44100, 2.30},    {"GAMEOVER", 44100, 3.48},   {"WIN", 44100, 4.62}};
+      {"BUTTONCLICK", 22050, 0.05}, {"DEAL", 44100, 0.18},      {"WONHAND", 44100, 0.51},
+      {"LOSTHAND", 44100, 0.20},    {"MOVED", 44100, 1.68},     {"TWOMOVED", 44100, 2.98},
+      {"THREEMOVED", 44100, 2.54},  {"FOURMOVED", 44100, 2.59}, {"FIVEMOVED", 44100, 2.73},
+      {"SIXMOVED", 44100, 2.30},    {"GAMEOVER", 44100, 3.48},  {"WIN", 44100, 4.62}};
   return specs;
 }
 

@@ -75,7 +75,8 @@ TEST(SoundSynth, EverySoundIsAWellFormedWaveOfItsLength) {
     EXPECT_LE(std::abs(samples - e.rate * e.seconds), 1.0);
 
     int peak = 0;
-    for (std::size_t i = 44; i < b.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int16_t>(Le(b, i, 2))));
+    for (std::size_t i = 44; i < b.size(); i += 2)
+      peak = std::max(peak, std::abs(static_cast<int16_t>(Le(b, i, 2))));
     EXPECT_GT(peak, 8000);
     EXPECT_LT(peak, 32767);
     EXPECT_EQ(static_cast<int16_t>(Le(b, 44, 2)), 0);
