@@ -61,14 +61,14 @@ void PaintIconCard(QPainter& p, QPointF centre, double angle, int suit) {
   p.save();
   p.translate(centre);
   p.rotate(angle);
-  const QRectF card(-13, -18, 26, 36);
+  const QRectF card(-12, -17, 24, 34);
   p.setPen(QPen(QColor(60, 60, 60), 1.0));
   p.setBrush(Qt::white);
   p.drawRoundedRect(card, 3, 3);
-  p.fillPath(SuitPath(suit, QRectF(-8.5, -9, 17, 18)), SuitColor(suit));
+  p.fillPath(SuitPath(suit, QRectF(-7.5, -7, 15, 16)), SuitColor(suit));
   p.setFont(PixelFont("Arial", 9, true));
   p.setPen(SuitColor(suit));
-  p.drawText(QRectF(-12, -17.5, 8, 10), Qt::AlignCenter, "A");
+  p.drawText(QRectF(-11.5, -16.5, 8, 10), Qt::AlignCenter, "A");
   p.restore();
 }
 
@@ -104,8 +104,8 @@ const QPixmap& Logo(int width, int height) {
 
 QIcon AppIcon() {
   static const QPixmap icon = Drawn(48, 48, [](QPainter& p) {
-    PaintIconCard(p, QPointF(18, 25), -14, 1);
-    PaintIconCard(p, QPointF(30, 24), 12, 0);
+    PaintIconCard(p, QPointF(15, 25), -15, 1);
+    PaintIconCard(p, QPointF(33, 23), 12, 0);
   });
   return QIcon(icon);
 }

@@ -357,12 +357,13 @@ void PaintLattice(QPainter& p, const QRectF& panel) {
 }
 
 QPixmap PaintBack() {
+  // The card itself is a face's size at the top left: most card images
+  // on the table show just that much of the picture, and a back shown in
+  // full then matches the faces beside it.
   return Drawn(kBackWidth, kBackHeight, [](QPainter& p) {
-    const QRectF card(0, 0, kBackWidth, kBackHeight);
-    p.setPen(QPen(QColor(120, 120, 126), 1.0));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    const QRectF panel = card.adjusted(4.5, 4.5, -4.5, -4.5);
+    const QRectF card(0, 0, kFaceWidth, kFaceHeight);
+    PaintBlank(p, card);
+    const QRectF panel = card.adjusted(4, 4, -4, -4);
     PaintLattice(p, panel);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(110, 8, 20), 1.0));
@@ -373,8 +374,8 @@ QPixmap PaintBack() {
     const QPointF c = card.center();
     p.setPen(QPen(QColor(240, 200, 110), 1.0));
     p.setBrush(QColor(250, 246, 236));
-    p.drawEllipse(c, 19, 19);
-    PaintEmblem(p, QRectF(c.x() - 16.5, c.y() - 16.5, 33, 33));
+    p.drawEllipse(c, 18, 18);
+    PaintEmblem(p, QRectF(c.x() - 15.5, c.y() - 15.5, 31, 31));
   });
 }
 

@@ -23,6 +23,14 @@ constexpr double kOvalExponent = 3.6;
 
 QRectF Inset(const QRectF& box, double by) { return box.adjusted(by, by, -by, -by); }
 
+// The band between two ovals, without the cost of a path subtraction.
+QPainterPath Ring(const QPainterPath& outer, const QPainterPath& inner) {
+  QPainterPath ring = outer;
+  ring.addPath(inner);
+  ring.setFillRule(Qt::OddEvenFill);
+  return ring;
+}
+
 void PaintShadow(QPainter& p) {
   for (int i = 6; i >= 1; --i) {
     p.setPen(Qt::NoPen);
@@ -34,21 +42,26 @@ void PaintShadow(QPainter& p) {
 void PaintRail(QPainter& p) {
   const QPainterPath outer = TableOval(kRail, kOvalExponent);
   const QPainterPath inner = TableOval(Inset(kRail, kRailWidth), kOvalExponent);
-  const QPainterPath rail = outer.subtracted(inner);
-  // Padded black leather, lit from above.
-  QRadialGradient leather(kRail.center(), kRail.width() * 0.56);
-  leather.setColorAt(0.6, QColor(46, 34, 30));
-  leather.setColorAt(1.0, QColor(18, 12, 10));
-  p.fillPath(rail, leather);
+  const QPainterPath rail = Ring(outer, inner);
+  // Padded black leather: darker at both edges, rounded up in between.
+  p.save();
+  p.setClipPath(rail);
+  p.setPen(Qt::NoPen);
+  constexpr int kBands = 12;
+  for (int i = 0; i <= kBands; ++i) {
+    const double t = static_cast<double>(i) / kBands;
+    const double shade = std::pow(std::sin(M_PI * std::min(1.0, t * 1.15)), 0.7);
+    p.setBrush(QColor::fromRgbF(0.06 + 0.2 * shade, 0.045 + 0.15 * shade, 0.035 + 0.125 * shade));
+    p.drawPath(TableOval(Inset(kRail, kRailWidth * t), kOvalExponent));
+  }
+  p.restore();
+  // Lit from above.
   QLinearGradient sheen(kRail.topLeft(), kRail.bottomLeft());
-  sheen.setColorAt(0.0, QColor(255, 255, 255, 46));
-  sheen.setColorAt(0.5, QColor(255, 255, 255, 8));
-  sheen.setColorAt(1.0, QColor(0, 0, 0, 40));
+  sheen.setColorAt(0.0, QColor(255, 255, 255, 40));
+  sheen.setColorAt(0.5, QColor(255, 255, 255, 6));
+  sheen.setColorAt(1.0, QColor(0, 0, 0, 50));
   p.fillPath(rail, sheen);
-  // The roll of the padding: a highlight along its crown.
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(255, 255, 255, 22), 5));
-  p.drawPath(TableOval(Inset(kRail, kRailWidth * 0.42), kOvalExponent));
   p.setPen(QPen(QColor(200, 170, 130, 70), 0.8, Qt::DashLine));
   p.drawPath(TableOval(Inset(kRail, kRailWidth * 0.2), kOvalExponent));
   p.setPen(QPen(QColor(0, 0, 0, 160), 1.2));
@@ -63,7 +76,7 @@ void PaintTrim(QPainter& p) {
   wood.setColorAt(0.0, QColor(176, 112, 56));
   wood.setColorAt(0.5, QColor(120, 64, 26));
   wood.setColorAt(1.0, QColor(150, 88, 40));
-  p.fillPath(outer.subtracted(inner), wood);
+  p.fillPath(Ring(outer, inner), wood);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(255, 220, 160, 90), 0.8));
   p.drawPath(TableOval(Inset(kRail, kRailWidth + 1), kOvalExponent));
