@@ -95,7 +95,8 @@ const std::vector<Pip>& PipLayout(int rank) {
 }
 
 void PaintPips(QPainter& p, int rank, int suit) {
-  const double w = 12.5, h = 13.5;
+  // Nine and ten pips sit closer, so they are drawn a little smaller.
+  const double w = rank >= 9 ? 11.5 : 12.5, h = rank >= 9 ? 12.5 : 13.5;
   const double columns[3] = {22.5, 34.5, 46.5};
   const double top = 19.5, bottom = 74.5;
   for (const Pip& pip : PipLayout(rank)) {

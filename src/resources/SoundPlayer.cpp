@@ -40,11 +40,9 @@ struct SoundPlayer::Impl {
     auto it = effects.find(name);
     if (it != effects.end()) return it->second.get();
     const QString path = QStringLiteral(":/sounds/%1.wav").arg(QString::fromStdString(name));
-    std::unique_ptr<QSoundEffect> effect;
-    if (QFile::exists(path)) {
-      effect = std::make_unique<QSoundEffect>();
-      effect->setSource(QUrl(QStringLiteral("qrc") + path));
-    }
+    if (!QFile::exists(path)) return nullptr;
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl(QStringLiteral("qrc") + path));
     return effects.emplace(name, std::move(effect)).first->second.get();
   }
 };

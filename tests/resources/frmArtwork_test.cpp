@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <set>
+#include <vector>
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
@@ -58,20 +59,52 @@ TEST(Artwork, CornerIndexesAreInTheSuitsColour) {
   }
 }
 
-// Within a suit the pip cards run deuce to ten, so each carries more ink
-// than the one before; all 52 faces differ.
+// Counts the separate marks of ink inside `area` (4-connected, at least
+// `smallest` pixels each).
+int CountMarks(const QImage& image, const QRect& area, int smallest) {
+  const auto ink = [&](int x, int y) {
+    const QRgb c = image.pixel(x, y);
+    return qAlpha(c) > 200 && qGray(c) < 200;
+  };
+  std::vector<char> seen(area.width() * area.height(), 0);
+  const auto index = [&](int x, int y) {
+    return (y - area.top()) * area.width() + (x - area.left());
+  };
+  int marks = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (seen[index(x, y)] || !ink(x, y)) continue;
+      int size = 0;
+      std::vector<QPoint> todo{{x, y}};
+      seen[index(x, y)] = 1;
+      while (!todo.empty()) {
+        const QPoint at = todo.back();
+        todo.pop_back();
+        ++size;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint next = at + step;
+          if (!area.contains(next) || seen[index(next.x(), next.y())] || !ink(next.x(), next.y()))
+            continue;
+          seen[index(next.x(), next.y())] = 1;
+          todo.push_back(next);
+        }
+      }
+      marks += size >= smallest ? 1 : 0;
+    }
+  return marks;
+}
+
+// Cards run deuce to ace in each suit: the pip cards show as many pips as
+// their rank, and all 52 faces differ.
 TEST(Artwork, FacesRunDeuceToAceAndAllDiffer) {
-  const auto ink = [](QRgb c) { return qAlpha(c) > 200 && qGray(c) < 160; };
-  std::set<QByteArray> seen;
+  const QRect pipArea(15, 10, 40, 75);
   for (int suit = 0; suit < 4; ++suit) {
-    int previous = 0;
     for (int rank = 1; rank <= 9; ++rank) {
       const int card = suit * 13 + rank;
-      const int count = Count(Image(CardFace(card)), QRect(15, 10, 40, 74), ink);
-      EXPECT_GT(count, previous) << card;
-      previous = count;
+      EXPECT_EQ(CountMarks(Image(CardFace(card)), pipArea, 20), rank + 1) << card;
     }
   }
+  std::set<QByteArray> seen;
   for (int card = 1; card <= 52; ++card) {
     const QImage face = Image(CardFace(card));
     seen.insert(QByteArray(reinterpret_cast<const char*>(face.constBits()), face.sizeInBytes()));
