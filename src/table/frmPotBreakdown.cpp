@@ -1,0 +1,8 @@
+#include "table/frmPotBreakdown.h"
+
+namespace holdem {
+
+// Not built yet: the window closes at once.
+void frmPotBreakdown::ShowModal(Game&, QWidget*) {}
+
+}  // namespace holdem

@@ -1,0 +1,16 @@
+#pragma once
+// The new-game dialog: game type, field size and speed.
+
+class QWidget;
+
+namespace holdem {
+
+class Game;
+
+class frmNewGame {
+ public:
+  // Shows the window modally over parent; returns when it has closed.
+  static void ShowModal(Game& game, QWidget* parent);
+};
+
+}  // namespace holdem
