@@ -26,12 +26,6 @@ void Game::TimerBetTurn_Timer() {}
 
 void Game::TimerBetRiver_Timer() {}
 
-void Game::EvaluateHands() {}
-
-void Game::RateHoleCards() {}
-
-void Game::SetAIBetOdds(const int16_t&) {}
-
 void Game::cmdPlay_Click(int) {}
 
 void Game::TimerHandOver_Timer() {}
