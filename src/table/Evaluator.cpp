@@ -1,9 +1,16 @@
 #include "table/Evaluator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cassert>
+#include <vector>
 
 #include "table/Game.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace holdem {
 
@@ -250,8 +257,257 @@ SeatEvaluation EvaluateSeatByRule(const std::array<int16_t, 8>& seatCards, int c
   return e;
 }
 
+namespace {
+
+// ---- Lookup tables, built once from the rule ----
+//
+// Apart from the suits, a seat's result depends only on the multiset of its
+// ranks, so the rule is run once for every multiset of up to seven ranks and
+// once for every set of five to seven ranks of a flush suit. A hand's key is
+// the sum of its cards' keys: each rank counted in base 5 within its half of
+// the ranks (deuce..seven, eight..ace), and each suit counted in a nibble.
+// The rank table is laid out so that a hand's entry is found by adding a
+// number for its low half to a number for its high half.
+
+constexpr int kLowRanks = 6;    // deuce .. seven
+constexpr int kHighRanks = 7;   // eight .. ace
+constexpr int kHighShift = 14;  // 5^6 < 2^14
+constexpr int kHighBits = 17;   // 5^7 < 2^17
+constexpr int kSuitShift = 32;
+constexpr uint32_t kLowMask = (1u << kHighShift) - 1;
+constexpr uint32_t kHighMask = (1u << kHighBits) - 1;
+
+constexpr uint32_t Pow5(int exponent) {
+  uint32_t p = 1;
+  while (exponent-- > 0) p *= 5;
+  return p;
+}
+
+constexpr int CardsOfHalfKey(uint32_t key) {
+  int size = 0;
+  for (; key > 0; key /= 5) size += static_cast<int>(key % 5);
+  return size;
+}
+
+// Every multiset of up to seven ranks of the thirteen, at most four of each.
+constexpr uint32_t CountRankPatterns() {
+  std::array<uint32_t, 8> highBySize{};
+  for (uint32_t key = 0; key < Pow5(kHighRanks); ++key)
+    if (CardsOfHalfKey(key) <= 7) ++highBySize[CardsOfHalfKey(key)];
+  uint32_t total = 0;
+  for (uint32_t key = 0; key < Pow5(kLowRanks); ++key)
+    for (int size = 0; size <= 7 - CardsOfHalfKey(key); ++size) total += highBySize[size];
+  return total;
+}
+constexpr uint32_t kRankPatterns = CountRankPatterns();
+
+// A nibble of the suit counts reaches 8 when 3 (or 4) is added to a count of
+// five (or four) or more.
+constexpr uint32_t HasSuitOfFive(uint32_t suits) { return (suits + 0x3333) & 0x8888; }
+constexpr uint32_t HasSuitOfFour(uint32_t suits) { return (suits + 0x4444) & 0x8888; }
+
+// The code, then B1..B7.
+using TableEntry = std::array<uint8_t, 8>;
+
+TableEntry EntryOf(const SeatEvaluation& e) {
+  TableEntry entry{static_cast<uint8_t>(e.code)};
+  for (int i = 1; i <= 7; ++i) entry[i] = static_cast<uint8_t>(e.bestRanks[i]);
+  return entry;
+}
+
+class LookupTables {
+ public:
+  void Build() {
+    for (int16_t card = 1; card <= 52; ++card) {
+      const int r = RankOf(card);
+      const uint64_t rankKey =
+          r <= kLowRanks ? Pow5(r - 1) : uint64_t{Pow5(r - 1 - kLowRanks)} << kHighShift;
+      cardKey_[card] = rankKey + (uint64_t{1} << (kSuitShift + 4 * SuitOf(card)));
+    }
+    const HalfKeys low = KeysBySize(kLowRanks);
+    const HalfKeys high = KeysBySize(kHighRanks);
+    NumberTheHalves(low, high);
+    FillByRanks(low, high);
+    FillByFlushRanks();
+    for (int16_t code = 0; code <= kNotInHandCode; ++code) names_[code] = HandNameOf(code);
+  }
+
+  SeatEvaluation Evaluate(const std::array<int16_t, 8>& seatCards, int cardsKnown) const {
+    if (cardsKnown != 7) [[unlikely]]
+      return EvaluateBeforeRiver(seatCards, cardsKnown);
+    uint64_t key = 0;
+    for (int i = 1; i <= 7; ++i) key += cardKey_[seatCards[i]];
+    const auto suits = static_cast<uint32_t>(key >> kSuitShift);
+    if (HasSuitOfFive(suits)) [[unlikely]]
+      return EvaluateFlush(seatCards, 7, suits);
+    const TableEntry& entry = RankEntryOf(key);
+    return ResultOf(entry[0], entry);
+  }
+
+ private:
+  std::array<uint64_t, 53> cardKey_{};  // by card
+  // By the key of the ranks deuce..seven: where the entries of that low half
+  // begin. By the key of the ranks eight..ace: the high half's number, in
+  // order of size, so the high halves that fit beside a low half come first.
+  std::array<uint32_t, kLowMask + 1> lowOffset_{};
+  std::array<uint16_t, kHighMask + 1> highNumber_{};
+  std::array<TableEntry, kRankPatterns> byRanks_{};
+  std::array<TableEntry, 1 << kRankAce> byFlushRanks_{};  // by the flush suit's ranks as bits
+  std::array<const char*, kNotInHandCode + 1> names_{};
+
+  // The keys of one half's multisets of up to seven cards, by their size.
+  using HalfKeys = std::array<std::vector<uint32_t>, 8>;
+  static HalfKeys KeysBySize(int ranks) {
+    HalfKeys keys;
+    for (uint32_t key = 0; key < Pow5(ranks); ++key)
+      if (const int size = CardsOfHalfKey(key); size <= 7) keys[size].push_back(key);
+    return keys;
+  }
+
+  void NumberTheHalves(const HalfKeys& low, const HalfKeys& high) {
+    std::array<uint32_t, 8> highUpTo{};  // high halves of at most that many cards
+    uint16_t number = 0;
+    for (int size = 0; size <= 7; ++size) {
+      for (uint32_t key : high[size]) highNumber_[key] = number++;
+      highUpTo[size] = number;
+    }
+    uint32_t offset = 0;
+    for (int size = 0; size <= 7; ++size) {
+      for (uint32_t key : low[size]) {
+        lowOffset_[key] = offset;
+        offset += highUpTo[7 - size];
+      }
+    }
+    assert(offset == kRankPatterns);
+  }
+
+  void FillByRanks(const HalfKeys& low, const HalfKeys& high) {
+    for (int lowSize = 0; lowSize <= 7; ++lowSize)
+      for (uint32_t lowKey : low[lowSize])
+        for (int highSize = 0; lowSize + highSize <= 7; ++highSize)
+          for (uint32_t highKey : high[highSize]) {
+            const uint64_t key = lowKey + (uint64_t{highKey} << kHighShift);
+            byRanks_[lowOffset_[lowKey] + highNumber_[highKey]] =
+                EntryOf(EvaluateSeatByRule(MixedSuitsHand(key), lowSize + highSize));
+          }
+  }
+
+  // The ranks of a key as cards of suits dealt in turn, so that no suit holds
+  // more than two of them.
+  static std::array<int16_t, 8> MixedSuitsHand(uint64_t key) {
+    std::array<int16_t, 8> cards{};
+    int i = 0;
+    for (int r = 1; r <= kRankAce; ++r) {
+      const uint64_t half = r <= kLowRanks ? key & kLowMask : key >> kHighShift;
+      const int digit = r <= kLowRanks ? r - 1 : r - 1 - kLowRanks;
+      const int count = static_cast<int>(half / Pow5(digit) % 5);
+      for (int k = 0; k < count; ++k, ++i) cards[i + 1] = static_cast<int16_t>(i % 4 * 13 + r);
+    }
+    return cards;
+  }
+
+  void FillByFlushRanks() {
+    for (unsigned mask = 0; mask < byFlushRanks_.size(); ++mask) {
+      const int n = std::popcount(mask);
+      if (n < 5 || n > 7) continue;
+      std::array<int16_t, 8> cards{};
+      int i = 0;
+      for (int r = 1; r <= kRankAce; ++r)
+        if (mask & (1u << (r - 1))) cards[++i] = static_cast<int16_t>(r);  // hearts
+      byFlushRanks_[mask] = EntryOf(EvaluateSeatByRule(cards, n));
+    }
+  }
+
+  const TableEntry& RankEntryOf(uint64_t key) const {
+    return byRanks_[lowOffset_[key & kLowMask] + highNumber_[(key >> kHighShift) & kHighMask]];
+  }
+
+  SeatEvaluation ResultOf(int16_t code, const TableEntry& entry) const {
+    SeatEvaluation e;
+    e.code = code;
+    e.name = names_[code];
+    e.bestRanks = BestRanksOf(entry);
+    return e;
+  }
+
+  [[gnu::noinline]] SeatEvaluation EvaluateBeforeRiver(const std::array<int16_t, 8>& seatCards,
+                                                       int cardsKnown) const {
+    const int n = std::clamp(cardsKnown, 0, 7);
+    uint64_t key = 0;
+    for (int i = 1; i <= n; ++i) key += cardKey_[seatCards[i]];
+    const auto suits = static_cast<uint32_t>(key >> kSuitShift);
+    if (HasSuitOfFive(suits)) return EvaluateFlush(seatCards, n, suits);
+    const TableEntry& entry = RankEntryOf(key);
+    int16_t code = entry[0];
+    // The rank table knows no suits: four cards of one suit make the draw
+    // that the rule tests right after one pair.
+    if (code > kFourToAFlushCode && HasSuitOfFour(suits)) code = kFourToAFlushCode;
+    return ResultOf(code, entry);
+  }
+
+  // The entry's bytes widened to 16-bit ranks, with position 0 (the code)
+  // cleared.
+  static std::array<int16_t, 8> BestRanksOf(const TableEntry& entry) {
+    std::array<int16_t, 8> best;
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(entry.data()));
+    const __m128i ranks = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+    const __m128i withoutCode = _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(best.data()), _mm_and_si128(ranks, withoutCode));
+#else
+    for (int i = 0; i < 8; ++i) best[i] = entry[i];
+    best[0] = 0;
+#endif
+    return best;
+  }
+
+  // The flush suit's cards come first, highest first, then the other cards,
+  // highest first, as the rule orders them.
+  [[gnu::noinline]] SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n,
+                                                 uint32_t suits) const {
+    int suit = 0;
+    while ((suits >> (4 * suit) & 0xF) < 5) ++suit;
+    unsigned mask = 0;
+    std::array<int16_t, 2> others{};
+    int otherCount = 0;
+    for (int i = 1; i <= n; ++i) {
+      const int16_t card = seatCards[i];
+      if (SuitOf(card) == suit)
+        mask |= 1u << (RankOf(card) - 1);
+      else
+        others[otherCount++] = RankOf(card);
+    }
+    const TableEntry& entry = byFlushRanks_[mask];
+    SeatEvaluation e = ResultOf(entry[0], entry);
+    const int flushCount = n - otherCount;
+    if (others[0] < others[1]) std::swap(others[0], others[1]);
+    for (int i = 0; i < otherCount; ++i) e.bestRanks[flushCount + 1 + i] = others[i];
+    return e;
+  }
+};
+
+// Built at the first evaluation; until then the tables take no time and no
+// memory beyond zeroed pages.
+constinit LookupTables gTables;
+std::atomic<bool> gTablesBuilt{false};
+
+[[gnu::noinline]] SeatEvaluation EvaluateFirstTime(const std::array<int16_t, 8>& seatCards,
+                                                   int cardsKnown) {
+  static const bool built = [] {
+    gTables.Build();
+    gTablesBuilt.store(true, std::memory_order_release);
+    return true;
+  }();
+  (void)built;
+  return gTables.Evaluate(seatCards, cardsKnown);
+}
+
+}  // namespace
+
 SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKnown) {
-  return EvaluateSeatByRule(seatCards, cardsKnown);
+  if (!gTablesBuilt.load(std::memory_order_acquire)) [[unlikely]]
+    return EvaluateFirstTime(seatCards, cardsKnown);
+  return gTables.Evaluate(seatCards, cardsKnown);
 }
 
 CombinationRanks CombinationRanksOf(int16_t code) {
