@@ -323,6 +323,7 @@ class LookupTables {
       const uint64_t rankKey =
           r <= kLowRanks ? Pow5(r - 1) : uint64_t{Pow5(r - 1 - kLowRanks)} << kHighShift;
       cardKey_[card] = rankKey + (uint64_t{1} << (kSuitShift + 4 * SuitOf(card)));
+      cardBit_[card] = uint64_t{1} << (16 * SuitOf(card) + r - 1);
     }
     const HalfKeys low = KeysBySize(kLowRanks);
     const HalfKeys high = KeysBySize(kHighRanks);
@@ -346,6 +347,7 @@ class LookupTables {
 
  private:
   std::array<uint64_t, 53> cardKey_{};  // by card
+  std::array<uint64_t, 53> cardBit_{};  // by card: its rank's bit in a 16-bit lane per suit
   // By the key of the ranks deuce..seven: where the entries of that low half
   // begin. By the key of the ranks eight..ace: the high half's number, in
   // order of size, so the high halves that fit beside a low half come first.
@@ -465,23 +467,24 @@ class LookupTables {
   // highest first, as the rule orders them.
   [[gnu::noinline]] SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n,
                                                  uint32_t suits) const {
-    int suit = 0;
-    while ((suits >> (4 * suit) & 0xF) < 5) ++suit;
-    unsigned mask = 0;
-    std::array<int16_t, 2> others{};
-    int otherCount = 0;
-    for (int i = 1; i <= n; ++i) {
-      const int16_t card = seatCards[i];
-      if (SuitOf(card) == suit)
-        mask |= 1u << (RankOf(card) - 1);
-      else
-        others[otherCount++] = RankOf(card);
-    }
+    uint64_t cards = 0;
+    for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
+    const int suitShift = std::countr_zero(HasSuitOfFive(suits)) / 4 * 16;
+    const auto mask = static_cast<unsigned>(cards >> suitShift & 0x1FFF);
+    uint64_t others = cards & ~(uint64_t{0x1FFF} << suitShift);
     const TableEntry& entry = byFlushRanks_[mask];
     SeatEvaluation e = ResultOf(entry[0], entry);
-    const int flushCount = n - otherCount;
-    if (others[0] < others[1]) std::swap(others[0], others[1]);
-    for (int i = 0; i < otherCount; ++i) e.bestRanks[flushCount + 1 + i] = others[i];
+    // At most two other cards, in any of the other suits' lanes.
+    const auto rankOfLowestBit = [](uint64_t bits) {
+      return static_cast<int16_t>(std::countr_zero(bits) % 16 + 1);
+    };
+    const int position = std::popcount(mask) + 1;
+    if (others == 0) return e;
+    const int16_t first = rankOfLowestBit(others);
+    others &= others - 1;
+    const int16_t second = others == 0 ? 0 : rankOfLowestBit(others);
+    e.bestRanks[position] = std::max(first, second);
+    if (position < 7) e.bestRanks[position + 1] = std::min(first, second);
     return e;
   }
 };

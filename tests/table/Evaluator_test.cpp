@@ -167,9 +167,10 @@ TEST(EvaluateSeat, EqualsTheRuleForEveryFlush) {
     int n = 0;
     for (int r = 13; r >= 1; --r)
       if (mask & (1 << (r - 1))) cards[++n] = static_cast<int16_t>(13 + r);  // spades
-    // Then every choice of up to two other cards, in diamonds and clubs.
+    // Then every choice of up to two other cards, in diamonds and clubs, in
+    // either order of rank.
     for (int a = 0; a <= 13; ++a) {
-      for (int b = (a == 0 ? 0 : a); b <= 13; ++b) {
+      for (int b = 0; b <= 13; ++b) {
         const int others = (a > 0) + (b > 0);
         if ((a == 0 && b > 0) || suited + others > 7) continue;
         auto hand = cards;
