@@ -264,17 +264,18 @@ namespace {
 // Apart from the suits, a seat's result depends only on the multiset of its
 // ranks, so the rule is run once for every multiset of up to seven ranks and
 // once for every set of five to seven ranks of a flush suit. A hand's key is
-// the sum of its cards' keys: each rank counted in base 5 within its half of
-// the ranks (deuce..seven, eight..ace), and each suit counted in a nibble.
-// The rank table is laid out so that a hand's entry is found by adding a
-// number for its low half to a number for its high half.
+// the sum of its cards' keys: each suit counted in a nibble of bits 0..15,
+// and each rank counted in base 5 within its half of the ranks (deuce..seven
+// from bit 16, eight..ace from bit 30). The rank table is laid out so that a
+// hand's entry is found by adding a number for its low half to a number for
+// its high half.
 
-constexpr int kLowRanks = 6;    // deuce .. seven
-constexpr int kHighRanks = 7;   // eight .. ace
-constexpr int kHighShift = 14;  // 5^6 < 2^14
+constexpr int kLowRanks = 6;   // deuce .. seven
+constexpr int kHighRanks = 7;  // eight .. ace
+constexpr int kLowShift = 16;
+constexpr int kHighShift = 30;  // 5^6 < 2^14
 constexpr int kHighBits = 17;   // 5^7 < 2^17
-constexpr int kSuitShift = 32;
-constexpr uint32_t kLowMask = (1u << kHighShift) - 1;
+constexpr uint32_t kLowMask = (1u << (kHighShift - kLowShift)) - 1;
 constexpr uint32_t kHighMask = (1u << kHighBits) - 1;
 
 constexpr uint32_t Pow5(int exponent) {
@@ -301,10 +302,15 @@ constexpr uint32_t CountRankPatterns() {
 }
 constexpr uint32_t kRankPatterns = CountRankPatterns();
 
-// A nibble of the suit counts reaches 8 when 3 (or 4) is added to a count of
-// five (or four) or more.
-constexpr uint32_t HasSuitOfFive(uint32_t suits) { return (suits + 0x3333) & 0x8888; }
-constexpr uint32_t HasSuitOfFour(uint32_t suits) { return (suits + 0x4444) & 0x8888; }
+// Keys start from 3 in every suit's nibble, so that a nibble reaches 8 at
+// five cards of its suit (and at four once 1 more is added).
+constexpr uint64_t kSuitBias = 0x3333;
+constexpr uint32_t SuitsOfFive(uint64_t key) { return key & 0x8888; }
+constexpr uint32_t SuitsOfFour(uint64_t key) { return ((key & 0xFFFF) + 0x1111) & 0x8888; }
+
+uint64_t KeyOfHalves(uint32_t low, uint32_t high) {
+  return uint64_t{low} << kLowShift | uint64_t{high} << kHighShift;
+}
 
 // The code, then B1..B7.
 using TableEntry = std::array<uint8_t, 8>;
@@ -321,8 +327,8 @@ class LookupTables {
     for (int16_t card = 1; card <= 52; ++card) {
       const int r = RankOf(card);
       const uint64_t rankKey =
-          r <= kLowRanks ? Pow5(r - 1) : uint64_t{Pow5(r - 1 - kLowRanks)} << kHighShift;
-      cardKey_[card] = rankKey + (uint64_t{1} << (kSuitShift + 4 * SuitOf(card)));
+          r <= kLowRanks ? KeyOfHalves(Pow5(r - 1), 0) : KeyOfHalves(0, Pow5(r - 1 - kLowRanks));
+      cardKey_[card] = rankKey + (uint64_t{1} << 4 * SuitOf(card));
       cardBit_[card] = uint64_t{1} << (16 * SuitOf(card) + r - 1);
     }
     const HalfKeys low = KeysBySize(kLowRanks);
@@ -333,14 +339,27 @@ class LookupTables {
     for (int16_t code = 0; code <= kNotInHandCode; ++code) names_[code] = HandNameOf(code);
   }
 
+  uint64_t KeyOf(const std::array<int16_t, 8>& seatCards, int n) const {
+    uint64_t key = kSuitBias;
+    for (int i = 1; i <= n; ++i) key += cardKey_[seatCards[i]];
+    return key;
+  }
+
+  // Any number of known cards, any suits.
   SeatEvaluation Evaluate(const std::array<int16_t, 8>& seatCards, int cardsKnown) const {
-    if (cardsKnown != 7) [[unlikely]]
-      return EvaluateBeforeRiver(seatCards, cardsKnown);
-    uint64_t key = 0;
-    for (int i = 1; i <= 7; ++i) key += cardKey_[seatCards[i]];
-    const auto suits = static_cast<uint32_t>(key >> kSuitShift);
-    if (HasSuitOfFive(suits)) [[unlikely]]
-      return EvaluateFlush(seatCards, 7, suits);
+    const int n = std::clamp(cardsKnown, 0, 7);
+    const uint64_t key = KeyOf(seatCards, n);
+    if (SuitsOfFive(key)) return EvaluateFlush(seatCards, n, key);
+    const TableEntry& entry = RankEntryOf(key);
+    int16_t code = entry[0];
+    // The rank table knows no suits: four cards of one suit make the draw
+    // that the rule tests right after one pair, until the river.
+    if (n < 7 && code > kFourToAFlushCode && SuitsOfFour(key)) code = kFourToAFlushCode;
+    return ResultOf(code, entry);
+  }
+
+  // A river hand without five cards of one suit.
+  SeatEvaluation EvaluateRiverRanks(uint64_t key) const {
     const TableEntry& entry = RankEntryOf(key);
     return ResultOf(entry[0], entry);
   }
@@ -388,7 +407,7 @@ class LookupTables {
       for (uint32_t lowKey : low[lowSize])
         for (int highSize = 0; lowSize + highSize <= 7; ++highSize)
           for (uint32_t highKey : high[highSize]) {
-            const uint64_t key = lowKey + (uint64_t{highKey} << kHighShift);
+            const uint64_t key = KeyOfHalves(lowKey, highKey);
             byRanks_[lowOffset_[lowKey] + highNumber_[highKey]] =
                 EntryOf(EvaluateSeatByRule(MixedSuitsHand(key), lowSize + highSize));
           }
@@ -400,7 +419,7 @@ class LookupTables {
     std::array<int16_t, 8> cards{};
     int i = 0;
     for (int r = 1; r <= kRankAce; ++r) {
-      const uint64_t half = r <= kLowRanks ? key & kLowMask : key >> kHighShift;
+      const uint64_t half = r <= kLowRanks ? key >> kLowShift & kLowMask : key >> kHighShift;
       const int digit = r <= kLowRanks ? r - 1 : r - 1 - kLowRanks;
       const int count = static_cast<int>(half / Pow5(digit) % 5);
       for (int k = 0; k < count; ++k, ++i) cards[i + 1] = static_cast<int16_t>(i % 4 * 13 + r);
@@ -421,7 +440,7 @@ class LookupTables {
   }
 
   const TableEntry& RankEntryOf(uint64_t key) const {
-    return byRanks_[lowOffset_[key & kLowMask] + highNumber_[(key >> kHighShift) & kHighMask]];
+    return byRanks_[lowOffset_[key >> kLowShift & kLowMask] + highNumber_[key >> kHighShift]];
   }
 
   SeatEvaluation ResultOf(int16_t code, const TableEntry& entry) const {
@@ -430,21 +449,6 @@ class LookupTables {
     e.name = names_[code];
     e.bestRanks = BestRanksOf(entry);
     return e;
-  }
-
-  [[gnu::noinline]] SeatEvaluation EvaluateBeforeRiver(const std::array<int16_t, 8>& seatCards,
-                                                       int cardsKnown) const {
-    const int n = std::clamp(cardsKnown, 0, 7);
-    uint64_t key = 0;
-    for (int i = 1; i <= n; ++i) key += cardKey_[seatCards[i]];
-    const auto suits = static_cast<uint32_t>(key >> kSuitShift);
-    if (HasSuitOfFive(suits)) return EvaluateFlush(seatCards, n, suits);
-    const TableEntry& entry = RankEntryOf(key);
-    int16_t code = entry[0];
-    // The rank table knows no suits: four cards of one suit make the draw
-    // that the rule tests right after one pair.
-    if (code > kFourToAFlushCode && HasSuitOfFour(suits)) code = kFourToAFlushCode;
-    return ResultOf(code, entry);
   }
 
   // The entry's bytes widened to 16-bit ranks, with position 0 (the code)
@@ -465,11 +469,10 @@ class LookupTables {
 
   // The flush suit's cards come first, highest first, then the other cards,
   // highest first, as the rule orders them.
-  [[gnu::noinline]] SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n,
-                                                 uint32_t suits) const {
+  SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n, uint64_t key) const {
     uint64_t cards = 0;
     for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
-    const int suitShift = std::countr_zero(HasSuitOfFive(suits)) / 4 * 16;
+    const int suitShift = std::countr_zero(SuitsOfFive(key)) / 4 * 16;
     const auto mask = static_cast<unsigned>(cards >> suitShift & 0x1FFF);
     uint64_t others = cards & ~(uint64_t{0x1FFF} << suitShift);
     const TableEntry& entry = byFlushRanks_[mask];
@@ -494,8 +497,9 @@ class LookupTables {
 constinit LookupTables gTables;
 std::atomic<bool> gTablesBuilt{false};
 
-[[gnu::noinline]] SeatEvaluation EvaluateFirstTime(const std::array<int16_t, 8>& seatCards,
-                                                   int cardsKnown) {
+// Every hand but the most common kind, and the first hand of all.
+[[gnu::noinline]] SeatEvaluation EvaluateAnyHand(const std::array<int16_t, 8>& seatCards,
+                                                 int cardsKnown) {
   static const bool built = [] {
     gTables.Build();
     gTablesBuilt.store(true, std::memory_order_release);
@@ -508,9 +512,12 @@ std::atomic<bool> gTablesBuilt{false};
 }  // namespace
 
 SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKnown) {
-  if (!gTablesBuilt.load(std::memory_order_acquire)) [[unlikely]]
-    return EvaluateFirstTime(seatCards, cardsKnown);
-  return gTables.Evaluate(seatCards, cardsKnown);
+  if (cardsKnown == 7 && gTablesBuilt.load(std::memory_order_acquire)) [[likely]] {
+    const uint64_t key = gTables.KeyOf(seatCards, 7);
+    if (!SuitsOfFive(key)) [[likely]]
+      return gTables.EvaluateRiverRanks(key);
+  }
+  return EvaluateAnyHand(seatCards, cardsKnown);
 }
 
 CombinationRanks CombinationRanksOf(int16_t code) {
