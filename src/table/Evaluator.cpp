@@ -273,7 +273,7 @@ namespace {
 constexpr int kLowRanks = 6;   // deuce .. seven
 constexpr int kHighRanks = 7;  // eight .. ace
 constexpr int kLowShift = 16;
-constexpr int kHighShift = 30;  // 5^6 < 2^14
+constexpr int kHighShift = 30;  // 14 bits for the low half: 5^6 < 2^14
 constexpr int kHighBits = 17;   // 5^7 < 2^17
 constexpr uint32_t kLowMask = (1u << (kHighShift - kLowShift)) - 1;
 constexpr uint32_t kHighMask = (1u << kHighBits) - 1;
@@ -350,11 +350,12 @@ class LookupTables {
     const int n = std::clamp(cardsKnown, 0, 7);
     const uint64_t key = KeyOf(seatCards, n);
     if (SuitsOfFive(key)) return EvaluateFlush(seatCards, n, key);
+    if (n == 7) return EvaluateRiverRanks(key);
     const TableEntry& entry = RankEntryOf(key);
     int16_t code = entry[0];
-    // The rank table knows no suits: four cards of one suit make the draw
-    // that the rule tests right after one pair, until the river.
-    if (n < 7 && code > kFourToAFlushCode && SuitsOfFour(key)) code = kFourToAFlushCode;
+    // The rank table knows no suits: before the river, four cards of one
+    // suit make the draw that the rule tests right after one pair.
+    if (code > kFourToAFlushCode && SuitsOfFour(key)) code = kFourToAFlushCode;
     return ResultOf(code, entry);
   }
 

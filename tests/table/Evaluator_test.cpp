@@ -202,22 +202,23 @@ PokerValue FiveCardValue(const std::array<int16_t, 5>& cards) {
     flush = flush && SuitOf(c) == SuitOf(cards[0]);
   }
   // Ranks ordered by how many of them, then by rank.
-  std::vector<std::pair<int, int>> groups;
-  for (int r = 13; r >= 1; --r)
-    if (count[r] > 0) groups.push_back({count[r], r});
-  std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
   PokerValue v;
-  int k = 0;
-  for (auto [n, r] : groups)
-    for (int i = 0; i < n; ++i) v.ranks[k++] = r;
+  int k = 0, groups = 0, top = 0, second = 0;
+  for (int n = 4; n >= 1; --n) {
+    for (int r = 13; r >= 1; --r) {
+      if (count[r] != n) continue;
+      if (groups == 0) top = n;
+      if (groups == 1) second = n;
+      ++groups;
+      for (int i = 0; i < n; ++i) v.ranks[k++] = r;
+    }
+  }
   int straightTop = 0;
-  if (groups.size() == 5) {
+  if (groups == 5) {
     if (v.ranks[0] - v.ranks[4] == 4) straightTop = v.ranks[0];
     if (v.ranks[0] == 13 && v.ranks[1] == 4) straightTop = 4;
   }
   if (straightTop) v.ranks = {straightTop, 0, 0, 0, 0};
-  const int top = groups[0].first;
-  const int second = groups.size() > 1 ? groups[1].first : 0;
   if (straightTop && flush)
     v.category = 8;
   else if (top == 4)
