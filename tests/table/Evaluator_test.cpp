@@ -19,7 +19,6 @@
 namespace holdem {
 namespace {
 
-using testing::CardOf;
 using testing::CardsOf;
 
 int CountOf(const std::string& text) {
