@@ -33,7 +33,7 @@ void EvaluateRiverHands(benchmark::State& state) {
     int sum = 0;
     for (const auto& hand : hands) {
       const holdem::SeatEvaluation e = Evaluate(hand, 7);
-      sum += e.code + e.bestRanks[1] + e.bestRanks[5] + e.bestRanks[7];
+      sum += e.code + e.BestRank(1) + e.BestRank(5) + e.BestRank(7);
     }
     benchmark::DoNotOptimize(sum);
   }

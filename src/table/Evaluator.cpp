@@ -4,13 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
+#include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "table/Game.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace holdem {
 
@@ -249,13 +247,14 @@ SeatEvaluation EvaluateSeatByRule(const std::array<int16_t, 8>& seatCards, int c
   OrderWorkingList(h);
   SeatEvaluation e;
   e.code = Classify(h);
-  e.name = HandNameOf(e.code);
   // On the river the draws are worth nothing.
   if (h.cardsKnown == 7 && e.code >= kFourToAFlushCode && e.code < kNothingCode)
     e.code = kNothingCode;
-  for (int i = 1; i <= 7; ++i) e.bestRanks[i] = h.B(i);
+  for (int i = 1; i <= 7; ++i) e.packedRanks |= static_cast<uint32_t>(h.B(i)) << 4 * i;
   return e;
 }
+
+const char* SeatEvaluation::Name() const { return HandNameOf(code); }
 
 namespace {
 
@@ -265,42 +264,19 @@ namespace {
 // ranks, so the rule is run once for every multiset of up to seven ranks and
 // once for every set of five to seven ranks of a flush suit. A hand's key is
 // the sum of its cards' keys: each suit counted in a nibble of bits 0..15,
-// and each rank counted in base 5 within its half of the ranks (deuce..seven
-// from bit 16, eight..ace from bit 30). The rank table is laid out so that a
-// hand's entry is found by adding a number for its low half to a number for
-// its high half.
+// and two sums of numbers given to the ranks, one for hands of up to six
+// cards from bit 16 and one for seven-card hands in the top bits.
 
-constexpr int kLowRanks = 6;   // deuce .. seven
-constexpr int kHighRanks = 7;  // eight .. ace
-constexpr int kLowShift = 16;
-constexpr int kHighShift = 30;  // 14 bits for the low half: 5^6 < 2^14
-constexpr int kHighBits = 17;   // 5^7 < 2^17
-constexpr uint32_t kLowMask = (1u << (kHighShift - kLowShift)) - 1;
-constexpr uint32_t kHighMask = (1u << kHighBits) - 1;
-
-constexpr uint32_t Pow5(int exponent) {
-  uint32_t p = 1;
-  while (exponent-- > 0) p *= 5;
-  return p;
-}
-
-constexpr int CardsOfHalfKey(uint32_t key) {
-  int size = 0;
-  for (; key > 0; key /= 5) size += static_cast<int>(key % 5);
-  return size;
-}
-
-// Every multiset of up to seven ranks of the thirteen, at most four of each.
-constexpr uint32_t CountRankPatterns() {
-  std::array<uint32_t, 8> highBySize{};
-  for (uint32_t key = 0; key < Pow5(kHighRanks); ++key)
-    if (CardsOfHalfKey(key) <= 7) ++highBySize[CardsOfHalfKey(key)];
-  uint32_t total = 0;
-  for (uint32_t key = 0; key < Pow5(kLowRanks); ++key)
-    for (int size = 0; size <= 7 - CardsOfHalfKey(key); ++size) total += highBySize[size];
-  return total;
-}
-constexpr uint32_t kRankPatterns = CountRankPatterns();
+// The smallest numbers, taken rank by rank, whose sums differ for any two
+// multisets (at most four of a rank): of up to six ranks, whatever their
+// sizes; and of exactly seven ranks.
+constexpr std::array<uint32_t, 13> kFewerRanksKeys = {
+    1, 5, 23, 103, 444, 1498, 5066, 15859, 38529, 88749, 185968, 419353, 891415};
+constexpr std::array<uint32_t, 13> kSevenRanksKeys = {
+    0, 1, 5, 22, 98, 453, 2031, 8698, 22854, 83661, 262349, 636345, 1479181};
+constexpr int kSumBits = 23;  // above either kind of sum of up to seven keys
+constexpr int kFewerShift = 16;
+constexpr int kSevenShift = 64 - kSumBits;
 
 // Keys start from 3 in every suit's nibble, so that a nibble reaches 8 at
 // five cards of its suit (and at four once 1 more is added).
@@ -308,17 +284,131 @@ constexpr uint64_t kSuitBias = 0x3333;
 constexpr uint32_t SuitsOfFive(uint64_t key) { return key & 0x8888; }
 constexpr uint32_t SuitsOfFour(uint64_t key) { return ((key & 0xFFFF) + 0x1111) & 0x8888; }
 
-uint64_t KeyOfHalves(uint32_t low, uint32_t high) {
-  return uint64_t{low} << kLowShift | uint64_t{high} << kHighShift;
+// A result as the tables hold it: the code in bits 0..15, the ranks above.
+uint64_t Packed(const SeatEvaluation& e) {
+  return uint64_t{static_cast<uint16_t>(e.code)} | uint64_t{e.packedRanks} << 32;
+}
+SeatEvaluation Unpacked(uint64_t entry) {
+  SeatEvaluation e;
+  e.code = static_cast<int16_t>(entry);
+  e.packedRanks = static_cast<uint32_t>(entry >> 32);
+  return e;
 }
 
-// The code, then B1..B7.
-using TableEntry = std::array<uint8_t, 8>;
+struct RankPattern {
+  uint32_t sum;
+  uint64_t entry;
+};
 
-TableEntry EntryOf(const SeatEvaluation& e) {
-  TableEntry entry{static_cast<uint8_t>(e.code)};
-  for (int i = 1; i <= 7; ++i) entry[i] = static_cast<uint8_t>(e.bestRanks[i]);
-  return entry;
+// Which slots of a table are taken, a bit each; those past its end count as
+// taken.
+class SlotBits {
+ public:
+  explicit SlotBits(size_t slots) : slots_(slots), words_(slots / 64 + 2) {
+    for (size_t i = slots; i < words_.size() * 64; ++i) Take(i);
+  }
+  bool Taken(size_t i) const { return i >= slots_ || (words_[i / 64] >> i % 64 & 1); }
+  void Take(size_t i) { words_[i / 64] |= uint64_t{1} << i % 64; }
+
+  // The lowest offset from `from` on that puts every column on a free slot,
+  // or the table's size when there is none. Tries 64 offsets at a time.
+  size_t FirstFit(const RankPattern* first, const RankPattern* last, int rowBits,
+                  size_t from) const {
+    for (size_t at = from; at < slots_; at += 64) {
+      uint64_t clash = 0;
+      for (const auto* p = first; p != last; ++p) clash |= From(at + (p->sum >> rowBits));
+      if (~clash != 0) return at + std::countr_zero(~clash);
+    }
+    return slots_;
+  }
+
+ private:
+  size_t slots_;
+  std::vector<uint64_t> words_;
+
+  // The 64 bits from slot i on.
+  uint64_t From(size_t i) const {
+    if (i / 64 + 1 >= words_.size()) return ~uint64_t{0};
+    const uint64_t low = words_[i / 64] >> i % 64;
+    return i % 64 == 0 ? low : low | words_[i / 64 + 1] << (64 - i % 64);
+  }
+};
+
+// The entries of rank patterns, found by a sum of rank keys: the sum's low
+// kRowBits bits pick a row and the rest a column of it. The rows lie over one
+// another, each at an offset where its columns meet no other row's, so the
+// table is small and nearly full.
+template <int kShift, int kRowBits, size_t kEntries>
+class PackedRankTable {
+ public:
+  static uint32_t SumOf(uint64_t key) {
+    return static_cast<uint32_t>(key >> kShift & ((uint64_t{1} << kSumBits) - 1));
+  }
+
+  uint64_t Find(uint64_t key) const {
+    const uint32_t sum = SumOf(key);
+    return entries_[rowOffset_[sum & kRowMask] + (sum >> kRowBits)];
+  }
+
+  // Every pattern's sum must differ. The crowded rows are placed first,
+  // while the table is still empty.
+  void Build(std::vector<RankPattern> patterns) {
+    std::vector<uint32_t> rowStart(kRows + 1);
+    for (const auto& p : patterns) ++rowStart[(p.sum & kRowMask) + 1];
+    std::vector<uint32_t> rows(kRows);
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](uint32_t a, uint32_t b) { return rowStart[a + 1] > rowStart[b + 1]; });
+    std::partial_sum(rowStart.begin(), rowStart.end(), rowStart.begin());
+    std::sort(patterns.begin(), patterns.end(), [](const RankPattern& a, const RankPattern& b) {
+      return (a.sum & kRowMask) < (b.sum & kRowMask);
+    });
+    SlotBits taken(kEntries);
+    size_t firstFree = 0;
+    for (uint32_t row : rows) {
+      const RankPattern* first = patterns.data() + rowStart[row];
+      const RankPattern* last = patterns.data() + rowStart[row + 1];
+      if (first == last) break;  // the rest are empty too
+      while (firstFree < kEntries && taken.Taken(firstFree)) ++firstFree;
+      const uint32_t lowestColumn =
+          std::min_element(first, last, [](auto& a, auto& b) { return a.sum < b.sum; })->sum >>
+          kRowBits;
+      const size_t offset = taken.FirstFit(first, last, kRowBits,
+                                           firstFree > lowestColumn ? firstFree - lowestColumn : 0);
+      rowOffset_[row] = static_cast<uint16_t>(offset);
+      for (const auto* p = first; p != last; ++p) {
+        const size_t slot = offset + (p->sum >> kRowBits);
+        // The keys and sizes are fixed, so this holds on every run once it
+        // holds on one.
+        if (slot >= kEntries || taken.Taken(slot)) std::abort();
+        taken.Take(slot);
+        entries_[slot] = p->entry;
+      }
+    }
+  }
+
+ private:
+  static constexpr uint32_t kRows = 1u << kRowBits;
+  static constexpr uint32_t kRowMask = kRows - 1;
+  static_assert(kEntries <= 0x10000, "offsets are 16 bits");
+  std::array<uint16_t, kRows> rowOffset_{};
+  std::array<uint64_t, kEntries> entries_{};
+};
+
+// Calls visit(counts, size) for every multiset of at most maxSize ranks, at
+// most four of each, with its counts by rank index 1..13.
+template <class Visit>
+void ForEachRankMultiset(int maxSize, Visit&& visit) {
+  std::array<int, kRankAce + 1> counts{};
+  const auto extend = [&](const auto& self, int rank, int size) -> void {
+    if (rank > kRankAce) return visit(counts, size);
+    for (int c = 0; c <= 4 && size + c <= maxSize; ++c) {
+      counts[rank] = c;
+      self(self, rank + 1, size + c);
+    }
+    counts[rank] = 0;
+  };
+  extend(extend, 1, 0);
 }
 
 class LookupTables {
@@ -326,17 +416,13 @@ class LookupTables {
   void Build() {
     for (int16_t card = 1; card <= 52; ++card) {
       const int r = RankOf(card);
-      const uint64_t rankKey =
-          r <= kLowRanks ? KeyOfHalves(Pow5(r - 1), 0) : KeyOfHalves(0, Pow5(r - 1 - kLowRanks));
-      cardKey_[card] = rankKey + (uint64_t{1} << 4 * SuitOf(card));
+      cardKey_[card] = (uint64_t{1} << 4 * SuitOf(card)) |
+                       uint64_t{kFewerRanksKeys[r - 1]} << kFewerShift |
+                       uint64_t{kSevenRanksKeys[r - 1]} << kSevenShift;
       cardBit_[card] = uint64_t{1} << (16 * SuitOf(card) + r - 1);
     }
-    const HalfKeys low = KeysBySize(kLowRanks);
-    const HalfKeys high = KeysBySize(kHighRanks);
-    NumberTheHalves(low, high);
-    FillByRanks(low, high);
+    FillByRanks();
     FillByFlushRanks();
-    for (int16_t code = 0; code <= kNotInHandCode; ++code) names_[code] = HandNameOf(code);
   }
 
   uint64_t KeyOf(const std::array<int16_t, 8>& seatCards, int n) const {
@@ -351,80 +437,49 @@ class LookupTables {
     const uint64_t key = KeyOf(seatCards, n);
     if (SuitsOfFive(key)) return EvaluateFlush(seatCards, n, key);
     if (n == 7) return EvaluateRiverRanks(key);
-    const TableEntry& entry = RankEntryOf(key);
-    int16_t code = entry[0];
+    SeatEvaluation e = Unpacked(fewerRanks_.Find(key));
     // The rank table knows no suits: before the river, four cards of one
     // suit make the draw that the rule tests right after one pair.
-    if (code > kFourToAFlushCode && SuitsOfFour(key)) code = kFourToAFlushCode;
-    return ResultOf(code, entry);
+    if (e.code > kFourToAFlushCode && SuitsOfFour(key)) e.code = kFourToAFlushCode;
+    return e;
   }
 
   // A river hand without five cards of one suit.
-  SeatEvaluation EvaluateRiverRanks(uint64_t key) const {
-    const TableEntry& entry = RankEntryOf(key);
-    return ResultOf(entry[0], entry);
-  }
+  SeatEvaluation EvaluateRiverRanks(uint64_t key) const { return Unpacked(sevenRanks_.Find(key)); }
 
  private:
   std::array<uint64_t, 53> cardKey_{};  // by card
   std::array<uint64_t, 53> cardBit_{};  // by card: its rank's bit in a 16-bit lane per suit
-  // By the key of the ranks deuce..seven: where the entries of that low half
-  // begin. By the key of the ranks eight..ace: the high half's number, in
-  // order of size, so the high halves that fit beside a low half come first.
-  std::array<uint32_t, kLowMask + 1> lowOffset_{};
-  std::array<uint16_t, kHighMask + 1> highNumber_{};
-  std::array<TableEntry, kRankPatterns> byRanks_{};
-  std::array<TableEntry, 1 << kRankAce> byFlushRanks_{};  // by the flush suit's ranks as bits
-  std::array<const char*, kNotInHandCode + 1> names_{};
+  // The entry counts are what laying the rows over one another needs.
+  PackedRankTable<kFewerShift, 13, 26950> fewerRanks_;
+  PackedRankTable<kSevenShift, 13, 49858> sevenRanks_;
+  std::array<uint64_t, 1 << kRankAce> byFlushRanks_{};  // by the flush suit's ranks as bits
 
-  // The keys of one half's multisets of up to seven cards, by their size.
-  using HalfKeys = std::array<std::vector<uint32_t>, 8>;
-  static HalfKeys KeysBySize(int ranks) {
-    HalfKeys keys;
-    for (uint32_t key = 0; key < Pow5(ranks); ++key)
-      if (const int size = CardsOfHalfKey(key); size <= 7) keys[size].push_back(key);
-    return keys;
-  }
-
-  void NumberTheHalves(const HalfKeys& low, const HalfKeys& high) {
-    std::array<uint32_t, 8> highUpTo{};  // high halves of at most that many cards
-    uint16_t number = 0;
-    for (int size = 0; size <= 7; ++size) {
-      for (uint32_t key : high[size]) highNumber_[key] = number++;
-      highUpTo[size] = number;
-    }
-    uint32_t offset = 0;
-    for (int size = 0; size <= 7; ++size) {
-      for (uint32_t key : low[size]) {
-        lowOffset_[key] = offset;
-        offset += highUpTo[7 - size];
+  void FillByRanks() {
+    std::vector<RankPattern> fewer, seven;
+    ForEachRankMultiset(7, [&](const std::array<int, kRankAce + 1>& counts, int size) {
+      uint32_t fewerSum = 0, sevenSum = 0;
+      for (int r = 1; r <= kRankAce; ++r) {
+        fewerSum += counts[r] * kFewerRanksKeys[r - 1];
+        sevenSum += counts[r] * kSevenRanksKeys[r - 1];
       }
-    }
-    assert(offset == kRankPatterns);
+      const uint64_t entry = Packed(EvaluateSeatByRule(MixedSuitsHand(counts), size));
+      if (size == 7)
+        seven.push_back({sevenSum, entry});
+      else
+        fewer.push_back({fewerSum, entry});
+    });
+    fewerRanks_.Build(std::move(fewer));
+    sevenRanks_.Build(std::move(seven));
   }
 
-  void FillByRanks(const HalfKeys& low, const HalfKeys& high) {
-    for (int lowSize = 0; lowSize <= 7; ++lowSize)
-      for (uint32_t lowKey : low[lowSize])
-        for (int highSize = 0; lowSize + highSize <= 7; ++highSize)
-          for (uint32_t highKey : high[highSize]) {
-            const uint64_t key = KeyOfHalves(lowKey, highKey);
-            byRanks_[lowOffset_[lowKey] + highNumber_[highKey]] =
-                EntryOf(EvaluateSeatByRule(MixedSuitsHand(key), lowSize + highSize));
-          }
-  }
-
-  // The ranks of a key as cards of suits dealt in turn, so that no suit holds
-  // more than two of them.
-  static std::array<int16_t, 8> MixedSuitsHand(uint64_t key) {
+  // The ranks as cards of suits dealt in turn, so that no suit holds more
+  // than two of them.
+  static std::array<int16_t, 8> MixedSuitsHand(const std::array<int, kRankAce + 1>& counts) {
     std::array<int16_t, 8> cards{};
     int i = 0;
-    for (int r = 1; r <= kRankAce; ++r) {
-      const uint64_t half = r <= kLowRanks ? key >> kLowShift & kLowMask : key >> kHighShift;
-      const int digit = r <= kLowRanks ? r - 1 : r - 1 - kLowRanks;
-      const int count = static_cast<int>(half / Pow5(digit) % 5);
-      for (int k = 0; k < count; ++k, ++i) cards[i + 1] = static_cast<int16_t>(i % 4 * 13 + r);
-    }
+    for (int r = 1; r <= kRankAce; ++r)
+      for (int k = 0; k < counts[r]; ++k, ++i) cards[i + 1] = static_cast<int16_t>(i % 4 * 13 + r);
     return cards;
   }
 
@@ -436,36 +491,8 @@ class LookupTables {
       int i = 0;
       for (int r = 1; r <= kRankAce; ++r)
         if (mask & (1u << (r - 1))) cards[++i] = static_cast<int16_t>(r);  // hearts
-      byFlushRanks_[mask] = EntryOf(EvaluateSeatByRule(cards, n));
+      byFlushRanks_[mask] = Packed(EvaluateSeatByRule(cards, n));
     }
-  }
-
-  const TableEntry& RankEntryOf(uint64_t key) const {
-    return byRanks_[lowOffset_[key >> kLowShift & kLowMask] + highNumber_[key >> kHighShift]];
-  }
-
-  SeatEvaluation ResultOf(int16_t code, const TableEntry& entry) const {
-    SeatEvaluation e;
-    e.code = code;
-    e.name = names_[code];
-    e.bestRanks = BestRanksOf(entry);
-    return e;
-  }
-
-  // The entry's bytes widened to 16-bit ranks, with position 0 (the code)
-  // cleared.
-  static std::array<int16_t, 8> BestRanksOf(const TableEntry& entry) {
-    std::array<int16_t, 8> best;
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(entry.data()));
-    const __m128i ranks = _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
-    const __m128i withoutCode = _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(best.data()), _mm_and_si128(ranks, withoutCode));
-#else
-    for (int i = 0; i < 8; ++i) best[i] = entry[i];
-    best[0] = 0;
-#endif
-    return best;
   }
 
   // The flush suit's cards come first, highest first, then the other cards,
@@ -476,19 +503,18 @@ class LookupTables {
     const int suitShift = std::countr_zero(SuitsOfFive(key)) / 4 * 16;
     const auto mask = static_cast<unsigned>(cards >> suitShift & 0x1FFF);
     uint64_t others = cards & ~(uint64_t{0x1FFF} << suitShift);
-    const TableEntry& entry = byFlushRanks_[mask];
-    SeatEvaluation e = ResultOf(entry[0], entry);
+    SeatEvaluation e = Unpacked(byFlushRanks_[mask]);
+    if (others == 0) return e;
     // At most two other cards, in any of the other suits' lanes.
     const auto rankOfLowestBit = [](uint64_t bits) {
-      return static_cast<int16_t>(std::countr_zero(bits) % 16 + 1);
+      return static_cast<uint32_t>(std::countr_zero(bits) % 16 + 1);
     };
     const int position = std::popcount(mask) + 1;
-    if (others == 0) return e;
-    const int16_t first = rankOfLowestBit(others);
+    const uint32_t first = rankOfLowestBit(others);
     others &= others - 1;
-    const int16_t second = others == 0 ? 0 : rankOfLowestBit(others);
-    e.bestRanks[position] = std::max(first, second);
-    if (position < 7) e.bestRanks[position + 1] = std::min(first, second);
+    const uint32_t second = others == 0 ? 0 : rankOfLowestBit(others);
+    e.packedRanks |= std::max(first, second) << 4 * position;
+    if (position < 7) e.packedRanks |= std::min(first, second) << 4 * (position + 1);
     return e;
   }
 };
@@ -536,8 +562,8 @@ void Game::EvaluateHands() {
     if (!InHand[s]) continue;
     const SeatEvaluation e = EvaluateSeat(SeatCards[s], CardsKnown);
     HandRank[s] = e.code;
-    if (e.code <= kLastNamedCode) HandName[s] = e.name;
-    if (CardsKnown == 7) SeatBestRanks[s] = e.bestRanks;
+    if (e.code <= kLastNamedCode) HandName[s] = e.Name();
+    if (CardsKnown == 7) SeatBestRanks[s] = e.BestRanks();
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace holdem {
 
@@ -14,14 +13,25 @@ constexpr int16_t kFourToAFlushCode = 152;
 constexpr int16_t kNothingCode = 199;
 constexpr int16_t kNotInHandCode = 200;
 
+// Eight bytes, so that it comes back in a register.
 struct SeatEvaluation {
   int16_t code = kNothingCode;
+  // The ranks of the seat's cards in tie-break order, four bits each:
+  // position i (1..7) in bits 4i..4i+3; 0 past the known cards.
+  uint32_t packedRanks = 0;
+
+  int16_t BestRank(int position) const {
+    return static_cast<int16_t>(packedRanks >> 4 * position & 0xF);
+  }
+  // (1)..(7) as above; (0) unused.
+  std::array<int16_t, 8> BestRanks() const {
+    std::array<int16_t, 8> ranks{};
+    for (int i = 1; i <= 7; ++i) ranks[i] = BestRank(i);
+    return ranks;
+  }
   // The hand name for codes 1..151, empty otherwise (the caller then keeps
   // the seat's old name).
-  const char* name = "";
-  // (1)..(7): the ranks of the seat's cards in tie-break order; (0) unused.
-  // Positions past the known cards hold 0.
-  std::array<int16_t, 8> bestRanks{};
+  const char* Name() const;
 };
 
 // seatCards: (1),(2) the hole cards, (3)..(7) the board, valid distinct cards

@@ -87,9 +87,9 @@ TEST(EvaluateSeat, CodesNamesAndBestRanks) {
   for (const auto& c : cases) {
     const SeatEvaluation e = EvaluateSeat(CardsOf(c.cards), CountOf(c.cards));
     EXPECT_EQ(e.code, c.code) << c.cards;
-    EXPECT_STREQ(e.name, c.name) << c.cards;
+    EXPECT_STREQ(e.Name(), c.name) << c.cards;
     for (size_t k = 0; k < c.best.size(); ++k)
-      EXPECT_EQ(e.bestRanks[k + 1], c.best[k]) << c.cards << " position " << k + 1;
+      EXPECT_EQ(e.BestRank(static_cast<int>(k) + 1), c.best[k]) << c.cards << " position " << k + 1;
   }
 }
 
@@ -124,8 +124,8 @@ void ExpectSameAsRule(const std::array<int16_t, 8>& cards, int n) {
   const SeatEvaluation fast = EvaluateSeat(cards, n);
   const SeatEvaluation rule = EvaluateSeatByRule(cards, n);
   ASSERT_EQ(fast.code, rule.code) << Describe(cards, n);
-  ASSERT_STREQ(fast.name, rule.name) << Describe(cards, n);
-  ASSERT_EQ(fast.bestRanks, rule.bestRanks) << Describe(cards, n);
+  ASSERT_STREQ(fast.Name(), rule.Name()) << Describe(cards, n);
+  ASSERT_EQ(fast.BestRanks(), rule.BestRanks()) << Describe(cards, n);
 }
 
 TEST(EvaluateSeat, EqualsTheRuleForEveryRankPattern) {
@@ -257,7 +257,7 @@ int CompareByGame(const SeatEvaluation& a, const SeatEvaluation& b) {
   if (a.code != b.code) return a.code < b.code ? 1 : -1;
   if (a.code <= 10 || (a.code >= 38 && a.code <= 47)) return 0;
   for (int k = 1; k <= 5; ++k)
-    if (a.bestRanks[k] != b.bestRanks[k]) return a.bestRanks[k] > b.bestRanks[k] ? 1 : -1;
+    if (a.BestRank(k) != b.BestRank(k)) return a.BestRank(k) > b.BestRank(k) ? 1 : -1;
   return 0;
 }
 
