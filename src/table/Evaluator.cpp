@@ -4,7 +4,9 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -280,7 +282,8 @@ constexpr int kSevenShift = 64 - kSumBits;
 
 // Keys start from 3 in every suit's nibble, so that a nibble reaches 8 at
 // five cards of its suit (and at four once 1 more is added).
-constexpr uint64_t kSuitBias = 0x3333;
+constexpr int kSuitBiasCount = 3;
+constexpr uint64_t kSuitBias = 0x1111 * kSuitBiasCount;
 constexpr uint32_t SuitsOfFive(uint64_t key) { return key & 0x8888; }
 constexpr uint32_t SuitsOfFour(uint64_t key) { return ((key & 0xFFFF) + 0x1111) & 0x8888; }
 
@@ -289,9 +292,10 @@ uint64_t Packed(const SeatEvaluation& e) {
   return uint64_t{static_cast<uint16_t>(e.code)} | uint64_t{e.packedRanks} << 32;
 }
 SeatEvaluation Unpacked(uint64_t entry) {
+  static_assert(std::endian::native == std::endian::little && sizeof(SeatEvaluation) == 8 &&
+                offsetof(SeatEvaluation, code) == 0 && offsetof(SeatEvaluation, packedRanks) == 4);
   SeatEvaluation e;
-  e.code = static_cast<int16_t>(entry);
-  e.packedRanks = static_cast<uint32_t>(entry >> 32);
+  std::memcpy(static_cast<void*>(&e), &entry, sizeof e);
   return e;
 }
 
@@ -447,6 +451,34 @@ class LookupTables {
   // A river hand without five cards of one suit.
   SeatEvaluation EvaluateRiverRanks(uint64_t key) const { return Unpacked(sevenRanks_.Find(key)); }
 
+  // The flush suit's cards come first, highest first, then the other cards,
+  // highest first, as the rule orders them. No branches: how many cards the
+  // flush suit holds is no guess.
+  SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n, uint64_t key) const {
+    uint64_t cards = 0;
+    for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
+    const int suit = std::countr_zero(SuitsOfFive(key)) / 4;
+    const auto mask = static_cast<unsigned>(cards >> 16 * suit & 0x1FFF);
+    SeatEvaluation e = Unpacked(byFlushRanks_[mask]);
+    // At most two other cards, in the other suits' lanes. A mark at the top
+    // of the last lane reads as rank 0 when no other card is left.
+    constexpr uint64_t kNoMore = uint64_t{1} << 63;
+    const auto rankOfLowestBit = [](uint64_t bits) -> uint64_t {
+      return (std::countr_zero(bits) + 1) & 0xF;
+    };
+    const uint64_t others = (cards & ~(uint64_t{0x1FFF} << 16 * suit)) | kNoMore;
+    const uint64_t a = rankOfLowestBit(others);
+    const uint64_t b = rankOfLowestBit((others & (others - 1)) | kNoMore);
+    // The higher rank first, chosen by arithmetic rather than a jump.
+    const uint64_t bHigher = (a - b) >> 63 ? ~uint64_t{0} : 0;
+    const uint64_t swap = (a ^ b) & bHigher;
+    const int position = static_cast<int>(key >> 4 * suit & 0xF) - kSuitBiasCount + 1;
+    // Past position 7 the bits fall off.
+    e.packedRanks |=
+        static_cast<uint32_t>((a ^ swap) << 4 * position | (b ^ swap) << 4 * (position + 1));
+    return e;
+  }
+
  private:
   std::array<uint64_t, 53> cardKey_{};  // by card
   std::array<uint64_t, 53> cardBit_{};  // by card: its rank's bit in a 16-bit lane per suit
@@ -494,29 +526,6 @@ class LookupTables {
       byFlushRanks_[mask] = Packed(EvaluateSeatByRule(cards, n));
     }
   }
-
-  // The flush suit's cards come first, highest first, then the other cards,
-  // highest first, as the rule orders them.
-  SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n, uint64_t key) const {
-    uint64_t cards = 0;
-    for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
-    const int suitShift = std::countr_zero(SuitsOfFive(key)) / 4 * 16;
-    const auto mask = static_cast<unsigned>(cards >> suitShift & 0x1FFF);
-    uint64_t others = cards & ~(uint64_t{0x1FFF} << suitShift);
-    SeatEvaluation e = Unpacked(byFlushRanks_[mask]);
-    if (others == 0) return e;
-    // At most two other cards, in any of the other suits' lanes.
-    const auto rankOfLowestBit = [](uint64_t bits) {
-      return static_cast<uint32_t>(std::countr_zero(bits) % 16 + 1);
-    };
-    const int position = std::popcount(mask) + 1;
-    const uint32_t first = rankOfLowestBit(others);
-    others &= others - 1;
-    const uint32_t second = others == 0 ? 0 : rankOfLowestBit(others);
-    e.packedRanks |= std::max(first, second) << 4 * position;
-    if (position < 7) e.packedRanks |= std::min(first, second) << 4 * (position + 1);
-    return e;
-  }
 };
 
 // Built at the first evaluation; until then the tables take no time and no
@@ -536,6 +545,11 @@ std::atomic<bool> gTablesBuilt{false};
   return gTables.Evaluate(seatCards, cardsKnown);
 }
 
+[[gnu::noinline]] SeatEvaluation EvaluateRiverFlush(const std::array<int16_t, 8>& seatCards,
+                                                    uint64_t key) {
+  return gTables.EvaluateFlush(seatCards, 7, key);
+}
+
 }  // namespace
 
 SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKnown) {
@@ -543,6 +557,7 @@ SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKn
     const uint64_t key = gTables.KeyOf(seatCards, 7);
     if (!SuitsOfFive(key)) [[likely]]
       return gTables.EvaluateRiverRanks(key);
+    return EvaluateRiverFlush(seatCards, key);
   }
   return EvaluateAnyHand(seatCards, cardsKnown);
 }
