@@ -320,7 +320,8 @@ class SlotBits {
                   size_t from) const {
     for (size_t at = from; at < slots_; at += 64) {
       uint64_t clash = 0;
-      for (const auto* p = first; p != last; ++p) clash |= From(at + (p->sum >> rowBits));
+      for (const auto* p = first; p != last && ~clash != 0; ++p)
+        clash |= From(at + (p->sum >> rowBits));
       if (~clash != 0) return at + std::countr_zero(~clash);
     }
     return slots_;
@@ -355,8 +356,11 @@ class PackedRankTable {
   }
 
   // Every pattern's sum must differ. The crowded rows are placed first,
-  // while the table is still empty.
-  void Build(std::vector<RankPattern> patterns) {
+  // while the table is still empty, each at the lowest offset where it fits,
+  // searched from a little before where the last row of its size went: deep
+  // in the filled part only the rows of one or two entries still fit, and
+  // searching it for every row would cost more than all the rest of the build.
+  void Build(const std::vector<RankPattern>& patterns) {
     std::vector<uint32_t> rowStart(kRows + 1);
     for (const auto& p : patterns) ++rowStart[(p.sum & kRowMask) + 1];
     std::vector<uint32_t> rows(kRows);
@@ -364,22 +368,28 @@ class PackedRankTable {
     std::stable_sort(rows.begin(), rows.end(),
                      [&](uint32_t a, uint32_t b) { return rowStart[a + 1] > rowStart[b + 1]; });
     std::partial_sum(rowStart.begin(), rowStart.end(), rowStart.begin());
-    std::sort(patterns.begin(), patterns.end(), [](const RankPattern& a, const RankPattern& b) {
-      return (a.sum & kRowMask) < (b.sum & kRowMask);
-    });
+    std::vector<RankPattern> byRow(patterns.size());
+    std::vector<uint32_t> next(rowStart.begin(), rowStart.end() - 1);
+    for (const auto& p : patterns) byRow[next[p.sum & kRowMask]++] = p;
+
+    constexpr size_t kLookBack = 2048;
     SlotBits taken(kEntries);
-    size_t firstFree = 0;
+    size_t firstFree = 0, lastSize = 0, lastOffset = 0;
     for (uint32_t row : rows) {
-      const RankPattern* first = patterns.data() + rowStart[row];
-      const RankPattern* last = patterns.data() + rowStart[row + 1];
-      if (first == last) break;  // the rest are empty too
+      const RankPattern* first = byRow.data() + rowStart[row];
+      const RankPattern* last = byRow.data() + rowStart[row + 1];
+      const auto size = static_cast<size_t>(last - first);
+      if (size == 0) break;  // the rest are empty too
+      if (size != lastSize) lastSize = size, lastOffset = 0;
       while (firstFree < kEntries && taken.Taken(firstFree)) ++firstFree;
       const uint32_t lowestColumn =
           std::min_element(first, last, [](auto& a, auto& b) { return a.sum < b.sum; })->sum >>
           kRowBits;
-      const size_t offset = taken.FirstFit(first, last, kRowBits,
-                                           firstFree > lowestColumn ? firstFree - lowestColumn : 0);
+      size_t from = firstFree > lowestColumn ? firstFree - lowestColumn : 0;
+      if (size >= 3 && lastOffset > from + kLookBack) from = lastOffset - kLookBack;
+      const size_t offset = taken.FirstFit(first, last, kRowBits, from);
       rowOffset_[row] = static_cast<uint16_t>(offset);
+      lastOffset = offset;
       for (const auto* p = first; p != last; ++p) {
         const size_t slot = offset + (p->sum >> kRowBits);
         // The keys and sizes are fixed, so this holds on every run once it
@@ -484,7 +494,7 @@ class LookupTables {
   std::array<uint64_t, 53> cardBit_{};  // by card: its rank's bit in a 16-bit lane per suit
   // The entry counts are what laying the rows over one another needs.
   PackedRankTable<kFewerShift, 13, 26950> fewerRanks_;
-  PackedRankTable<kSevenShift, 13, 49858> sevenRanks_;
+  PackedRankTable<kSevenShift, 13, 52596> sevenRanks_;
   std::array<uint64_t, 1 << kRankAce> byFlushRanks_{};  // by the flush suit's ranks as bits
 
   void FillByRanks() {
@@ -501,8 +511,8 @@ class LookupTables {
       else
         fewer.push_back({fewerSum, entry});
     });
-    fewerRanks_.Build(std::move(fewer));
-    sevenRanks_.Build(std::move(seven));
+    fewerRanks_.Build(fewer);
+    sevenRanks_.Build(seven);
   }
 
   // The ranks as cards of suits dealt in turn, so that no suit holds more
