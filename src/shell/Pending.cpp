@@ -52,10 +52,6 @@ void Game::SetBlinds() {}
 
 bool Game::WriteStandingsFile() { return false; }
 
-void Game::NewGame() {}
-
-bool Game::LoadGame() { return false; }
-
 void Game::cmdStandings_Click() {}
 
 void Game::cmdFloor_Click() {}
@@ -73,21 +69,5 @@ void Game::mnuSlowSpeed_Click() {}
 void Game::mnuSound_Click() {}
 
 void Game::mnuTips_Click() {}
-
-void Game::mnuNew_Click() {}
-
-void Game::mnuOpen_Click() {}
-
-void Game::mnuSave_Click() {}
-
-void Game::mnuSaveAs_Click() {}
-
-void Game::mnuExit_Click() {}
-
-void Game::Form_Unload(bool&) {}
-
-void Game::SaveGame() {}
-
-void Game::WriteSettingsFile() {}
 
 }  // namespace holdem
