@@ -113,8 +113,8 @@ void Game::Form_Unload(bool& cancel) {
 // A settings file that cannot be written is not reported: the program ends
 // all the same.
 void Game::WriteSettingsFile() {
-  const std::string line = std::to_string(GameSpeed) + "," + BoolField(SoundOn) + "," +
-                           BoolField(ShowTips) + "\r\n";
+  const std::string line =
+      std::to_string(GameSpeed) + "," + BoolField(SoundOn) + "," + BoolField(ShowTips) + "\r\n";
   ReplaceFile(AppPath + kSettingsFile, line);
 }
 

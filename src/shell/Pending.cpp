@@ -26,7 +26,6 @@ void Game::BalanceTables() {}
 
 void Game::SetBlinds() {}
 
-
 void Game::cmdStandings_Click() {}
 
 void Game::cmdFloor_Click() {}

@@ -47,11 +47,15 @@ QComboBox* List(QWidget* parent, const char* name, const std::array<std::string_
   box->setFont(fonts::Make("MS Sans Serif", 8.25));
   for (const auto item : items) box->addItem(Q(item));
   box->setGeometry(176, y, 120, 21);
+  ColourText(box, kNavy);
+  // White with navy text; a disabled list greys out so that it reads as off.
   QPalette p = box->palette();
   p.setColor(QPalette::Base, Qt::white);
   p.setColor(QPalette::Button, Qt::white);
+  p.setColor(QPalette::Disabled, QPalette::Button, QColor(212, 208, 200));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
   box->setPalette(p);
-  ColourText(box, kNavy);
   return box;
 }
 

@@ -17,7 +17,9 @@ namespace holdem {
 
 namespace {
 
-bool Refused(QChar c) { return c.unicode() < 128 && IsRefusedNameChar(static_cast<char>(c.unicode())); }
+bool Refused(QChar c) {
+  return c.unicode() < 128 && IsRefusedNameChar(static_cast<char>(c.unicode()));
+}
 
 // Takes out of the box every character a name may not hold, whether typed or
 // pasted, and keeps the cursor where the user left it.
