@@ -71,10 +71,12 @@ void Game::mnuOpen_Click() {
   const auto chosen = AskPath(*this, FileDialogMode::Open, "Open Saved Game");
   if (!chosen) return ReportNotOpened(*this);
   const auto backup = LoadRequestBackup::Take(*this);
+  const bool oldGameIsOver = GameIsOver;
   SavedGamePath = *chosen;
   GameIsOver = false;
   if (LoadGame()) return;
   backup.Restore(*this);
+  GameIsOver = oldGameIsOver;
   ReportNotOpened(*this);
 }
 

@@ -43,8 +43,7 @@ int16_t DrawDealerSeat(RandomSource& random) {
 }
 
 LoadRequestBackup LoadRequestBackup::Take(const Game& game) {
-  return {game.Players,       game.GameSpeed,  game.Hand,
-          game.SavedGamePath, game.GameIsOver, game.SeatName[1]};
+  return {game.Players, game.GameSpeed, game.Hand, game.SavedGamePath, game.SeatName[1]};
 }
 
 void LoadRequestBackup::Restore(Game& game) const {
@@ -52,7 +51,6 @@ void LoadRequestBackup::Restore(Game& game) const {
   game.GameSpeed = GameSpeed;
   game.Hand = Hand;
   game.SavedGamePath = SavedGamePath;
-  game.GameIsOver = GameIsOver;
   game.SeatName[1] = SeatName1;
 }
 
@@ -61,12 +59,20 @@ void Game::NewGame() {
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
   host.ShowNewGame(*this);
   if (NewGameCanceled) return;
+  // The old game's hand waits while the name is asked: the dialog has already
+  // put the new game's field size and hand count in place, which that hand
+  // must not play on with. It goes on again if the new game cannot start.
+  const auto oldTimers = Timers;
+  const bool oldGameIsOver = GameIsOver;
+  StopAllHandTimers();
   ApplyGameSpeed();
   GameIsOver = false;
   host.ShowPlayerName(*this);
   SeatName[1] = NameForNewGame(sPlayerName);
   if (LoadGame()) return;
   backup.Restore(*this);
+  GameIsOver = oldGameIsOver;
+  Timers = oldTimers;
   ApplyGameSpeed();
   MsgBox(std::string("The new game could not be set up: the file ") + kTemplateFile +
              " in the program folder is missing or damaged.",

@@ -25,7 +25,6 @@ struct LoadRequestBackup {
   int16_t GameSpeed;
   int16_t Hand;
   std::string SavedGamePath;
-  bool GameIsOver;
   std::string SeatName1;
 
   static LoadRequestBackup Take(const Game& game);

@@ -128,6 +128,10 @@ TEST_F(GameFolder, AFreshTournamentStartsFromTheTemplate) {
   game.GameIsOver = true;
   rnd.Push(0.0f);  // the dealer draw: seat 1, so the first hand's button is on 2
   AnswerNewGame("Tournament", "80", "Slow", "Ann");
+  host.onPlayerName = [](Game& g) {
+    EXPECT_EQ(g.EnabledTimerCount(), 0);  // the old hand waits
+    PlayerNameOK(g, "Ann");
+  };
   game.NewGame();
 
   EXPECT_EQ(host.dialogsShown, (std::vector<std::string>{"NewGame", "PlayerName"}));
@@ -199,7 +203,10 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
   for (const bool startFirst : {false, true}) {
     for (const bool missing : {true, false}) {
       testing::Spit(dir / "gamedata.dat", goodTemplate);
-      if (startFirst) StartNewGame("Tournament", "80");
+      if (startFirst) {
+        StartNewGame("Tournament", "80");
+        game.GameIsOver = true;  // a game that has ended stays ended
+      }
       if (missing) {
         testing::fs::remove(dir / "gamedata.dat");
       } else {
