@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/Settings.h"
 #include "table/Game.h"
 #include "tournament/NewGame.h"
 #include "tournament/RosterFile.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* kSavedGameFilter = "Saved Game Files (*.sgf)|*.sgf";
 constexpr const char* kNotSavedTitle = "Game Not Saved";
-constexpr const char* kSettingsFile = "settings.dft";
 
 void ReportNotOpened(Game& game) {
   game.MsgBox("Saved game not opened.", MsgButtons::OK, MsgIcon::Exclamation, kNotSavedTitle);
@@ -117,7 +117,7 @@ void Game::Form_Unload(bool& cancel) {
 void Game::WriteSettingsFile() {
   const std::string line =
       std::to_string(GameSpeed) + "," + BoolField(SoundOn) + "," + BoolField(ShowTips) + "\r\n";
-  ReplaceFile(AppPath + kSettingsFile, line);
+  ReplaceFile(AppPath + kSettingsFileName, line);
 }
 
 }  // namespace holdem

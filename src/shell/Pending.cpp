@@ -30,18 +30,4 @@ void Game::cmdStandings_Click() {}
 
 void Game::cmdFloor_Click() {}
 
-void Game::Form_Load(const std::string&) {}
-
-void Game::ApplyGameSpeed() {}
-
-void Game::mnuFastSpeed_Click() {}
-
-void Game::mnuMediumSpeed_Click() {}
-
-void Game::mnuSlowSpeed_Click() {}
-
-void Game::mnuSound_Click() {}
-
-void Game::mnuTips_Click() {}
-
 }  // namespace holdem
