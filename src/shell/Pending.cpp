@@ -34,21 +34,9 @@ void Game::SetAIBetOdds(const int16_t&) {}
 
 void Game::cmdPlay_Click(int) {}
 
-void Game::TimerHandOver_Timer() {}
-
-void Game::GameOver() {}
-
-void Game::GameWon() {}
-
-void Game::lblPot_Click() {}
-
 void Game::PlayOtherTables() {}
 
 void Game::PlayTableHand(const int16_t&) {}
-
-void Game::BalanceTables() {}
-
-void Game::SetBlinds() {}
 
 bool Game::WriteStandingsFile() { return false; }
 
