@@ -4,41 +4,15 @@
 
 namespace holdem {
 
-void Game::cmdDeal_Click() {}
-
-void Game::StartHand() {}
-
-void Game::TimerDealHole_Timer() {}
-
-void Game::TimerDealFlop_Timer() {}
-
-void Game::TimerDealTurn_Timer() {}
-
-void Game::TimerDealRiver_Timer() {}
-
-void Game::StartBettingRound(int16_t) {}
-
-void Game::TimerBetHole_Timer() {}
-
-void Game::TimerBetFlop_Timer() {}
-
-void Game::TimerBetTurn_Timer() {}
-
-void Game::TimerBetRiver_Timer() {}
-
 void Game::EvaluateHands() {}
 
 void Game::RateHoleCards() {}
 
 void Game::SetAIBetOdds(const int16_t&) {}
 
-void Game::cmdPlay_Click(int) {}
-
 void Game::PlayOtherTables() {}
 
 void Game::PlayTableHand(const int16_t&) {}
-
-bool Game::WriteStandingsFile() { return false; }
 
 void Game::NewGame() {}
 

@@ -4,8 +4,8 @@ namespace holdem {
 
 namespace {
 // Design-time intervals of the nine hand timers, in TimerId order.
-constexpr std::array<int, kTimerCount> kDesignIntervals = {400, 1200, 450, 1200, 450,
-                                                           1200, 450, 1200, 1500};
+constexpr std::array<int, kTimerCount> kDesignIntervals = {400,  1200, 450,  1200, 450,
+                                                           1200, 450,  1200, 1500};
 }  // namespace
 
 Game::Game(Host& h, RandomSource& random) : host(h), rnd(random) {
@@ -34,15 +34,33 @@ void Game::HideAllArrowsBut(int s) {
 
 void Game::Tick(TimerId id) {
   switch (id) {
-    case TimerId::DealHole: TimerDealHole_Timer(); break;
-    case TimerId::BetHole: TimerBetHole_Timer(); break;
-    case TimerId::DealFlop: TimerDealFlop_Timer(); break;
-    case TimerId::BetFlop: TimerBetFlop_Timer(); break;
-    case TimerId::DealTurn: TimerDealTurn_Timer(); break;
-    case TimerId::BetTurn: TimerBetTurn_Timer(); break;
-    case TimerId::DealRiver: TimerDealRiver_Timer(); break;
-    case TimerId::BetRiver: TimerBetRiver_Timer(); break;
-    case TimerId::HandOver: TimerHandOver_Timer(); break;
+    case TimerId::DealHole:
+      TimerDealHole_Timer();
+      break;
+    case TimerId::BetHole:
+      TimerBetHole_Timer();
+      break;
+    case TimerId::DealFlop:
+      TimerDealFlop_Timer();
+      break;
+    case TimerId::BetFlop:
+      TimerBetFlop_Timer();
+      break;
+    case TimerId::DealTurn:
+      TimerDealTurn_Timer();
+      break;
+    case TimerId::BetTurn:
+      TimerBetTurn_Timer();
+      break;
+    case TimerId::DealRiver:
+      TimerDealRiver_Timer();
+      break;
+    case TimerId::BetRiver:
+      TimerBetRiver_Timer();
+      break;
+    case TimerId::HandOver:
+      TimerHandOver_Timer();
+      break;
   }
 }
 

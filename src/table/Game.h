@@ -126,20 +126,41 @@ class Game : public TableView {
   // ---- Table play ----
   void cmdDeal_Click();
   void StartHand();
+  // Builds the deck, re-seeds three times, shuffles, and deals both hole
+  // cards of all eight seats from the seat after dealer, and the board.
+  // Shared by table 1 and the unseen tables.
+  void ShuffleAndDeal(int16_t dealer);
   void TimerDealHole_Timer();
   void TimerDealFlop_Timer();
   void TimerDealTurn_Timer();
   void TimerDealRiver_Timer();
   void StartBettingRound(int16_t n);
+  // The turn and the river: start the round, show the card, evaluate.
+  void DealStreet(int16_t round, int image, TimerId own, TimerId betting);
   void TimerBetHole_Timer();
   void TimerBetFlop_Timer();
   void TimerBetTurn_Timer();
   void TimerBetRiver_Timer();
+  // One seat of a betting round (street 1 pre-flop .. 4 river); own is the
+  // street's timer, next the one enabled when the round closes.
+  void BettingTick(int street, TimerId own, TimerId next);
+  void Player1Turn(bool preFlop, int32_t toCall, TimerId own, TimerId next);
+  // Decides and applies a computer seat's action; true when a fold left one
+  // seat and the hand end has taken over.
+  bool ComputerActs(int street, int16_t s, TimerId own);
+  void MoveOnAndClose(bool preFlop, int16_t s, TimerId own, TimerId next);
   void PlaySound(const std::string& waveName) { host.PlaySound(waveName); }
   void EvaluateHands();
   void RateHoleCards();
   void SetAIBetOdds(const int16_t& Seat);
   void cmdPlay_Click(int index);
+  // Pieces of player 1's actions.
+  void PassTurn();
+  void HideActionButtons();
+  void CloseOrPass();
+  void Player1Pays(int32_t amount);
+  void Player1BetOrRaise();
+  void Player1Folds();
   void TimerHandOver_Timer();
   void GameOver();
   void GameWon();

@@ -17,7 +17,8 @@ float ClockRandom::Next() { return Draw(engine_); }
 
 void ClockRandom::Reseed() {
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seq{static_cast<uint32_t>(now), static_cast<uint32_t>(static_cast<uint64_t>(now) >> 32),
+  std::seed_seq seq{static_cast<uint32_t>(now),
+                    static_cast<uint32_t>(static_cast<uint64_t>(now) >> 32),
                     static_cast<uint32_t>(engine_())};
   engine_.seed(seq);
 }

@@ -3,6 +3,7 @@
 // separated, names in double quotes, CR LF after every line, Windows-1252
 // bytes. Readers treat the file as hostile: any fault is a read error.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,21 +13,33 @@ namespace holdem {
 
 enum class RosterReadError {
   None,
-  CannotOpen,      // missing or unreadable
-  BadLayout,       // a field that does not follow the layout
-  OutOfRange,      // a number beyond its field's width
-  TooFewRecords,   // the file ends before the records expected
+  CannotOpen,     // missing or unreadable
+  BadLayout,      // a field that does not follow the layout
+  OutOfRange,     // a number beyond its field's width; a header Players outside 0..1000
+  TooFewRecords,  // the file ends before the records expected
 };
 
-// Reads the header, then `records` records into slots 1..records of roster
-// (records < 0: as many as the header's Players). Only the slots read are
-// written; on an error the header and roster hold what was read so far.
+// A reader takes at most this many bytes of a file: far more than 1000
+// records with long names need, and whatever lies beyond the records read is
+// ignored anyway, so a huge file costs no more than this.
+constexpr std::size_t kMaxRosterFileBytes = 8u << 20;
+
+// Reads the header, then `records` records (0..1000) into slots 1..records of
+// roster; records < 0 reads as many as the header's Players, which must then
+// be 0..1000. Names come back as UTF-8. Only the slots read are written; on an
+// error the header and roster hold what was read so far.
+//
+// Accepted beyond what the writer produces: LF or a lone CR as a line end,
+// blanks (spaces, tabs) around a field outside the quotes, and leading zeros.
+// Every line read must end with a line end; a name may hold any byte but a
+// double quote, CR, LF or NUL. Whatever follows the last record read is ignored.
 RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
                             int records = -1);
+// ParseRoster of the first kMaxRosterFileBytes of the file at path.
 RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Roster& roster,
                                int records = -1);
 
-// The file text of the header and slots 1..header.Players.
+// The file bytes of the header and slots 1..header.Players (at most 1000).
 std::string FormatRoster(const RosterHeader& header, const Roster& roster);
 
 // Writes the file safely: a new file beside it, flushed, then renamed over
@@ -35,11 +48,15 @@ bool WriteRosterFile(const std::string& path, const RosterHeader& header, const 
 
 // Windows-1252 bytes <-> UTF-8 text. Bytes Windows-1252 leaves undefined map
 // to the control characters of the same code, so every byte survives a round
-// trip; characters with no byte become '?'.
+// trip; characters with no byte, and malformed UTF-8, become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
 
-// Replaces a file safely with the given bytes (see WriteRosterFile).
+// Replaces a file safely with the given bytes: a temporary file in the same
+// folder is written, synced and renamed over the target (keeping the old
+// file's permissions). On any failure the temporary file is removed, the old
+// file is left as it was and the result is false. A target that exists but is
+// not a regular file (a folder, say) is never replaced.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace holdem

@@ -1,0 +1,324 @@
+#include "tournament/RosterFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <memory>
+
+namespace holdem {
+
+namespace {
+
+// Reads a roster file field by field. The first fault sticks: every later
+// read does nothing, so a record is read as a plain sequence of fields.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : s_(bytes) {}
+
+  RosterReadError Error() const { return error_; }
+
+  // A decimal integer that must fit T; lastOfLine: a line end follows it,
+  // otherwise a comma.
+  template <typename T>
+  void Number(T& out, bool lastOfLine) {
+    if (!Start()) return;
+    const bool negative = Peek('-');
+    if (negative) ++pos_;
+    // Beyond any field's width, so huge numbers stay huge without overflowing.
+    constexpr int64_t kCap = int64_t{1} << 40;
+    int64_t value = 0;
+    const size_t firstDigit = pos_;
+    while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') {
+      value = std::min(value * 10 + (s_[pos_] - '0'), kCap);
+      ++pos_;
+    }
+    if (pos_ == firstDigit)
+      return Fail(AtEnd() ? RosterReadError::TooFewRecords : RosterReadError::BadLayout);
+    if (!EndField(lastOfLine)) return;
+    if (negative) value = -value;
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) {
+      return Fail(RosterReadError::OutOfRange);
+    }
+    out = static_cast<T>(value);
+  }
+
+  // A name between double quotes, followed by a comma; returned as UTF-8.
+  void Name(std::string& out) {
+    if (!Start()) return;
+    if (!Peek('"')) return Fail(RosterReadError::BadLayout);
+    const size_t first = ++pos_;
+    while (pos_ < s_.size() && s_[pos_] != '"') {
+      // A line end or NUL before the closing quote: the quote is missing.
+      if (s_[pos_] == '\r' || s_[pos_] == '\n' || s_[pos_] == '\0') {
+        return Fail(RosterReadError::BadLayout);
+      }
+      ++pos_;
+    }
+    if (AtEnd()) return Fail(RosterReadError::TooFewRecords);
+    const std::string_view name = s_.substr(first, pos_ - first);
+    ++pos_;
+    if (EndField(false)) out = Cp1252ToUtf8(name);
+  }
+
+ private:
+  bool AtEnd() const { return pos_ >= s_.size(); }
+  bool Peek(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
+  void Fail(RosterReadError e) { error_ = e; }
+
+  void SkipBlanks() {
+    while (Peek(' ') || Peek('\t')) ++pos_;
+  }
+
+  // Blanks before a field are skipped; false once a fault has been met.
+  bool Start() {
+    if (error_ != RosterReadError::None) return false;
+    SkipBlanks();
+    if (AtEnd()) Fail(RosterReadError::TooFewRecords);
+    return error_ == RosterReadError::None;
+  }
+
+  // Blanks after a field, then its comma or line end (CR LF, LF or CR).
+  bool EndField(bool lastOfLine) {
+    SkipBlanks();
+    if (AtEnd()) {
+      Fail(RosterReadError::TooFewRecords);
+    } else if (!lastOfLine) {
+      if (Peek(','))
+        ++pos_;
+      else
+        Fail(RosterReadError::BadLayout);
+    } else if (Peek('\r')) {
+      ++pos_;
+      if (Peek('\n')) ++pos_;
+    } else if (Peek('\n')) {
+      ++pos_;
+    } else {
+      Fail(RosterReadError::BadLayout);
+    }
+    return error_ == RosterReadError::None;
+  }
+
+  std::string_view s_;
+  size_t pos_ = 0;
+  RosterReadError error_ = RosterReadError::None;
+};
+
+RosterReadError ReadHeader(FieldReader& in, RosterHeader& header) {
+  in.Number(header.Players, false);
+  in.Number(header.Hand, false);
+  in.Number(header.DealerSeat, false);
+  in.Number(header.SmallBlind, true);
+  return in.Error();
+}
+
+RosterReadError ReadRecord(FieldReader& in, Roster& roster, int slot) {
+  in.Number(roster.PlayerSpare[slot], false);
+  in.Name(roster.PlayerName[slot]);
+  in.Number(roster.PlayerBank[slot], false);
+  in.Number(roster.PlayerFinish[slot], false);
+  in.Number(roster.PlayerID[slot], true);
+  return in.Error();
+}
+
+// Reads at most maxBytes of a file; false when it cannot be opened or read
+// (a folder, for one).
+bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  out.clear();
+  std::array<char, 1 << 16> chunk;
+  while (out.size() < maxBytes) {
+    const std::size_t want = std::min(chunk.size(), maxBytes - out.size());
+    const std::size_t got = std::fread(chunk.data(), 1, want, file.get());
+    out.append(chunk.data(), got);
+    if (got < want) break;
+  }
+  return std::ferror(file.get()) == 0;
+}
+
+// Unicode code points of the bytes 0x80..0x9F; the five bytes Windows-1252
+// leaves undefined keep their own code.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    // Every code point of the table lies below U+10000.
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+constexpr char32_t kBadUtf8 = 0xFFFFFFFF;
+
+// Decodes the UTF-8 sequence at text[pos], advancing pos past it; a malformed
+// sequence (overlong, surrogate, beyond U+10FFFF, cut short) gives kBadUtf8
+// and advances by one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  int length = 0;
+  char32_t c = 0;
+  char32_t minimum = 0;
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, minimum = 0x10000;
+  }
+  if (length == 0 || pos + length > text.size()) {
+    ++pos;
+    return kBadUtf8;
+  }
+  for (int i = 1; i < length; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) {
+      ++pos;
+      return kBadUtf8;
+    }
+    c = (c << 6) | (byte(pos + i) & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++pos;
+    return kBadUtf8;
+  }
+  pos += length;
+  return c;
+}
+
+char ToCp1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  const auto it = std::find(kCp1252High.begin(), kCp1252High.end(), c);
+  if (it == kCp1252High.end()) return '?';
+  return static_cast<char>(0x80 + (it - kCp1252High.begin()));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Creates a new, unused file beside path; its name goes to tempPath.
+int CreateTempBeside(const std::string& path, std::string& tempPath) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Makes the rename itself durable; a failure here loses nothing written.
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
+                            int records) {
+  if (records > kMaxSlots) return RosterReadError::OutOfRange;
+  FieldReader in(bytes);
+  if (const auto e = ReadHeader(in, header); e != RosterReadError::None) return e;
+  if (records < 0) {
+    if (header.Players < 0 || header.Players > kMaxSlots) return RosterReadError::OutOfRange;
+    records = header.Players;
+  }
+  for (int slot = 1; slot <= records; ++slot) {
+    if (const auto e = ReadRecord(in, roster, slot); e != RosterReadError::None) return e;
+  }
+  return RosterReadError::None;
+}
+
+RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Roster& roster,
+                               int records) {
+  std::string bytes;
+  if (!ReadFilePrefix(path, kMaxRosterFileBytes, bytes)) return RosterReadError::CannotOpen;
+  return ParseRoster(bytes, header, roster, records);
+}
+
+std::string FormatRoster(const RosterHeader& header, const Roster& roster) {
+  using std::to_string;
+  std::string out = to_string(header.Players) + ',' + to_string(header.Hand) + ',' +
+                    to_string(header.DealerSeat) + ',' + to_string(header.SmallBlind) + "\r\n";
+  const int records = std::clamp<int>(header.Players, 0, kMaxSlots);
+  for (int slot = 1; slot <= records; ++slot) {
+    out += to_string(roster.PlayerSpare[slot]) + ",\"" + Utf8ToCp1252(roster.PlayerName[slot]) +
+           "\"," + to_string(roster.PlayerBank[slot]) + ',' + to_string(roster.PlayerFinish[slot]) +
+           ',' + to_string(roster.PlayerID[slot]) + "\r\n";
+  }
+  return out;
+}
+
+bool WriteRosterFile(const std::string& path, const RosterHeader& header, const Roster& roster) {
+  return ReplaceFile(path, FormatRoster(header, roster));
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    AppendUtf8(out, b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : char32_t{b});
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) out += ToCp1252(NextCodePoint(text, pos));
+  return out;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return false;
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return false;
+  std::string tempPath;
+  const int fd = CreateTempBeside(path, tempPath);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  if (ok && exists) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tempPath.c_str());
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
+}
+
+}  // namespace holdem

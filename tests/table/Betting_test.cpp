@@ -1,0 +1,272 @@
+#include "table/Betting.h"
+
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+
+namespace holdem::testing {
+
+// Draws that decide regardless of the odds in force: 0 always stays (and
+// bets or raises when the raise chance is above 0), 0.999 never raises.
+constexpr float kStay = 0.0f;
+constexpr float kNoRaise = 0.999f;
+
+class BettingTest : public TableFixture {
+ protected:
+  // Deals the hole cards; every seat then plays with the given odds.
+  void DealHoleCards(int16_t call, int16_t raise) {
+    TickWhile(TimerId::DealHole);
+    ASSERT_EQ(Running(), TimerId::BetHole);
+    UseOdds(call, raise);
+  }
+  // Skips to the flop (or a later street) with the given hand code everywhere.
+  void DealStreet(TimerId deal, int16_t handRank, int16_t call, int16_t raise) {
+    game.StopAllHandTimers();
+    game.D = deal == TimerId::DealFlop ? 16 : (deal == TimerId::DealTurn ? 19 : 20);
+    for (int k = 1; k <= 16; ++k) game.icard[k].Visible = game.InHand[k > 8 ? k - 8 : k];
+    game.Enable(deal);
+    TickWhile(deal);
+    for (int s = 1; s <= 8; ++s)
+      if (game.InHand[s]) game.HandRank[s] = handRank;
+    game.CallPercent = call;
+    game.RaisePercent = raise;
+  }
+  void UseOdds(int16_t call, int16_t raise) {
+    for (int s = 1; s <= 8; ++s) game.HoleClass[s] = 9;  // not rated: the odds stay as set
+    game.CallPercent = call;
+    game.RaisePercent = raise;
+  }
+};
+
+TEST_F(BettingTest, FlopEverybodyChecksAndTheFirstCheckerCloses) {
+  Seat({0, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(7);  // dealer 8; seat 1 is empty
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  EXPECT_EQ(game.CurrentPlayer, 2);
+  EXPECT_TRUE(game.iArrow[2]);
+  for (int s = 2; s <= 8; ++s) rnd.Push(kNoRaise);
+  Tick();
+  EXPECT_EQ(game.HighBetIndex, 2);
+  EXPECT_EQ(game.lblBet[2].Caption, "Checked");
+  TickWhile(TimerId::BetFlop);
+  EXPECT_EQ(Running(), TimerId::DealTurn);
+  EXPECT_EQ(game.lblBet[2].Caption, "") << "the closing seat's caption is cleared at the close";
+  EXPECT_EQ(rnd.Left(), 0u);
+}
+
+TEST_F(BettingTest, UnraisedComputerLargeBlindClosesWithChecked) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(5);  // dealer 6, blinds 7 and 8, seat 1 first
+  DealHoleCards(50, 0);
+  Tick();
+  ASSERT_TRUE(ButtonsUp());
+  Click(2);  // player 1 calls 200
+  EXPECT_EQ(game.lblBet[1].Caption, "Called $200");
+  for (int s = 2; s <= 7; ++s) rnd.Push(kStay), rnd.Push(kNoRaise);
+  TickWhile(TimerId::BetHole);
+  EXPECT_EQ(game.lblBet[8].Caption, "Checked");
+  EXPECT_EQ(Running(), TimerId::DealFlop);
+  EXPECT_EQ(game.Pot, 1600);
+}
+
+TEST_F(BettingTest, Player1AsUnraisedLargeBlindHasTheOption) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(6);  // dealer 7, small blind 8, large blind 1
+  DealHoleCards(50, 0);
+  for (int s = 2; s <= 8; ++s) rnd.Push(kStay), rnd.Push(kNoRaise);
+  TickWhile(TimerId::BetHole);
+  ASSERT_TRUE(ButtonsUp());
+  EXPECT_EQ(game.lblBet[1].Caption, "Amount to Call: $0");
+  EXPECT_TRUE(game.cmdPlay[1].Enabled);
+  EXPECT_FALSE(game.cmdPlay[2].Enabled);
+  EXPECT_TRUE(game.cmdPlay[3].Enabled);
+  EXPECT_TRUE(game.cmdPlay[4].Enabled);
+  Click(1);
+  EXPECT_EQ(Running(), TimerId::DealFlop) << "player 1's check closes the round";
+}
+
+TEST_F(BettingTest, Player1WithoutChipsPreFlopMayOnlyCheckOrFold) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(5);
+  DealHoleCards(50, 0);
+  game.Bank[1] = 0;
+  game.RoundBet[1] = 200;
+  game.HighBetValue = 400;
+  game.StopAllHandTimers();
+  game.Enable(TimerId::BetHole);
+  game.cmdPlay[1].Visible = false;
+  game.CurrentPlayer = 1;
+  Tick();
+  EXPECT_TRUE(game.cmdPlay[1].Enabled);
+  EXPECT_FALSE(game.cmdPlay[2].Enabled);
+  EXPECT_FALSE(game.cmdPlay[3].Enabled);
+  EXPECT_TRUE(game.cmdPlay[4].Enabled);
+}
+
+TEST_F(BettingTest, TurnBetOfFactorOne) {
+  struct Case {
+    float stack;
+    const char* caption;
+    int32_t pot;
+  } cases[] = {{5000, "Bet $200", 200}, {900, "Checked", 0}};
+  for (const auto& c : cases) {
+    Seat({0, 5000, 5000, 0, 0, 0, 0, 0});
+    StartHand(8);  // dealer 2, seat 3 small blind
+    DealStreet(TimerId::DealTurn, 37, 80, 40);
+    ASSERT_EQ(game.CurrentPlayer, 3);
+    game.Bank[3] = c.stack;
+    game.Pot = 0;
+    rnd.Push({kStay, 0.0f});  // bets; f = Round(0 x 19 + 1) = 1
+    Tick();
+    EXPECT_EQ(game.lblBet[3].Caption, c.caption);
+    EXPECT_EQ(game.Pot, c.pot);
+    EXPECT_TRUE(game.HasRaised[3]) << "on the turn the decision itself marks the seat";
+  }
+}
+
+TEST_F(BettingTest, FlopBetThatRoundsToNothingLeavesTheSeatFreeToBetAgain) {
+  Seat({0, 5000, 5000, 0, 0, 0, 0, 0});
+  StartHand(8);
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  game.Bank[3] = 900;
+  rnd.Push({kStay, 0.0f});
+  Tick();
+  EXPECT_EQ(game.lblBet[3].Caption, "Checked");
+  EXPECT_FALSE(game.HasRaised[3]);
+}
+
+TEST_F(BettingTest, PreFlopRaiseToSixHundred) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(2);  // dealer 3, blinds 4 and 5, seat 6 first
+  DealHoleCards(90, 25);
+  // stays, raises, f = Round(0.1 x 9 + 1) = 2: Round((400 + 200 - 0) / 100) x 100
+  rnd.Push({kStay, 0.0f, 0.1f});
+  Tick();
+  EXPECT_EQ(game.lblBet[6].Caption, "Raised to $600");
+  EXPECT_EQ(game.HighBetValue, 600);
+  EXPECT_EQ(game.HighBetIndex, 6);
+  EXPECT_TRUE(game.HasRaised[6]);
+}
+
+TEST_F(BettingTest, FlopRaiseToNineteenHundred) {
+  Seat({0, 10000, 10000, 0, 0, 0, 0, 0});
+  StartHand(8);  // dealer 2
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  // Seat 3 has bet 1,000; seat 2 raises with f = Round(0.05 x 19 + 1) = 2:
+  // (9,000 x 0.1 + 1,000) / 100 = 19.
+  game.HighBetValue = 1000;
+  game.HighBetIndex = 3;
+  game.RoundBet[3] = 1000;
+  game.CurrentPlayer = 2;
+  game.PreviousPlayer = 1;
+  rnd.Push({kStay, 0.0f, 0.05f});
+  game.Bank[2] = 10000;
+  Tick();
+  EXPECT_EQ(game.lblBet[2].Caption, "Raised to $1,900");
+  EXPECT_EQ(game.RoundBet[2], 1900);
+  EXPECT_FLOAT_EQ(game.Bank[2], 8100);
+}
+
+TEST_F(BettingTest, ShortStackCallsAllIn) {
+  for (float second : {kNoRaise, 0.0f}) {  // decided to call, or to raise
+    Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+    StartHand(2);
+    DealHoleCards(90, 25);
+    game.Bank[6] = 150;
+    rnd.Push({kStay, second, 0.5f});
+    Tick();
+    EXPECT_EQ(game.lblBet[6].Caption, "Called $150 All In");
+    EXPECT_EQ(game.HighBetValue, 200);
+    EXPECT_EQ(game.HighBetIndex, 5);
+  }
+}
+
+TEST_F(BettingTest, RaiseLargerThanTheStackGoesAllIn) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(2);
+  DealHoleCards(90, 25);
+  game.Bank[6] = 500;
+  rnd.Push({kStay, 0.0f, 0.5f});
+  Tick();
+  EXPECT_EQ(game.lblBet[6].Caption, "Raised to $500 All In");
+  EXPECT_EQ(game.HighBetIndex, 6);
+}
+
+TEST_F(BettingTest, ComputerWithoutChipsFacingABetStaysAndShowsChecked) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(2);
+  DealHoleCards(10, 0);
+  game.Bank[6] = 0;
+  rnd.Push(kNoRaise);  // would fold, but a seat without chips never folds
+  Tick();
+  EXPECT_EQ(game.lblBet[6].Caption, "Checked");
+  EXPECT_TRUE(game.InHand[6]);
+}
+
+TEST_F(BettingTest, FoldThatLeavesOneSeatGoesStraightToTheHandEnd) {
+  Seat({0, 5000, 5000, 0, 0, 0, 0, 0});
+  StartHand(8);  // dealer 2 posts the large blind, seat 3 small blind acts first
+  DealHoleCards(10, 0);
+  rnd.Push(kNoRaise);
+  Tick();
+  EXPECT_EQ(game.lblBet[3].Caption, "Folded");
+  EXPECT_FALSE(game.icard[3].Visible);
+  EXPECT_EQ(Running(), TimerId::HandOver);
+}
+
+TEST_F(BettingTest, AllInFlopClosesAfterOneAction) {
+  Seat({0, 5000, 5000, 5000, 0, 0, 0, 0});
+  StartHand(8);
+  for (int s = 2; s <= 4; ++s) game.Bank[s] = 0;
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  for (int s = 2; s <= 4; ++s) game.Bank[s] = 0;
+  rnd.Push(0.0f);
+  Tick();
+  EXPECT_EQ(game.lblBet[game.HighBetIndex].Caption, "");
+  EXPECT_EQ(Running(), TimerId::DealTurn);
+}
+
+TEST_F(BettingTest, TickAtASeatOutOfTheHandOnlyMovesOn) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(2);
+  DealHoleCards(50, 0);
+  game.InHand[6] = false;
+  Tick();
+  EXPECT_EQ(game.CurrentPlayer, 7);
+  EXPECT_EQ(game.PreviousPlayer, 6);
+  EXPECT_EQ(rnd.Left(), 0u);
+}
+
+TEST(ComputerDecision, DrawsOnlyTheStepsReached) {
+  ScriptedRandom rnd{0.5f};
+  ComputerTurn preFlopNothingToCall{.preFlop = true, .highBetValue = 200, .roundBet = 200};
+  EXPECT_EQ(DecideComputerSeat(rnd, preFlopNothingToCall).action, ComputerAction::NoAction);
+  EXPECT_EQ(rnd.Left(), 1u);
+  ComputerTurn fold{.preFlop = true, .highBetValue = 200, .stack = 1000, .callPercent = 40};
+  EXPECT_EQ(DecideComputerSeat(rnd, fold).action, ComputerAction::Fold);
+  EXPECT_EQ(rnd.Left(), 0u);
+}
+
+TEST(ComputerDecision, BetQuotientRoundsBeforeRoundOnlyAtTableOne) {
+  // f = 1 on 4,999.99: 2.4999995 in double rounds to 2, but in single
+  // precision the quotient is 2.5, which still rounds to 2 (half to even).
+  ComputerTurn t{.preFlop = false, .stack = 5000, .raisePercent = 100};
+  for (auto q : {BetQuotient::Single, BetQuotient::Double}) {
+    t.quotient = q;
+    ScriptedRandom rnd{0.0f, 0.0f};
+    EXPECT_EQ(DecideComputerSeat(rnd, t).amount, 200);
+  }
+  t.stack = 7000;  // 3.5 rounds to 4 either way
+  ScriptedRandom rnd{0.0f, 0.0f};
+  EXPECT_EQ(DecideComputerSeat(rnd, t).amount, 400);
+}
+
+TEST(ComputerDecision, FactorsAboveTheirTopJump) {
+  // Pre-flop 0.99 x 9 + 1 = 9.91 -> 10; over a high bet of 200: 11 x 200.
+  ScriptedRandom rnd{0.0f, 0.0f, 0.99f};
+  ComputerTurn t{
+      .preFlop = true, .highBetValue = 200, .stack = 100000, .callPercent = 90, .raisePercent = 25};
+  EXPECT_EQ(DecideComputerSeat(rnd, t).amount, 2200);
+}
+
+}  // namespace holdem::testing
