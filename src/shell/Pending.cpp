@@ -10,10 +10,6 @@ void Game::RateHoleCards() {}
 
 void Game::SetAIBetOdds(const int16_t&) {}
 
-void Game::PlayOtherTables() {}
-
-void Game::PlayTableHand(const int16_t&) {}
-
 void Game::NewGame() {}
 
 bool Game::LoadGame() { return false; }

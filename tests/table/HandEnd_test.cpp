@@ -1,10 +1,11 @@
+#include "table/HandEnd.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "FakeHost.h"
 #include "table/Game.h"
-#include "table/HandEnd.h"
 
 namespace holdem {
 namespace {
@@ -30,7 +31,8 @@ class HandEndTest : public ::testing::Test {
   void StillPlaying(std::initializer_list<int> slots) {
     int16_t place = 8;
     for (int s = 8; s >= 1; --s) {
-      if (std::find(slots.begin(), slots.end(), s) == slots.end()) g.roster.PlayerFinish[s] = place--;
+      if (std::find(slots.begin(), slots.end(), s) == slots.end())
+        g.roster.PlayerFinish[s] = place--;
     }
     g.NextFinisher = place;
     g.PlayersLeft = static_cast<int16_t>(slots.size());
@@ -135,9 +137,9 @@ TEST_F(HandEndTest, GameGoesOnWithBlindsFromTheCountBeforeTheEliminations) {
 
 TEST(FinishedCaption, OrdinalSuffixes) {
   const std::pair<int, const char*> cases[] = {
-      {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {10, "10th"},
-      {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},   {22, "22nd"},
-      {23, "23rd"},   {101, "101st"}, {111, "111th"}, {112, "112th"}, {113, "113th"},
+      {1, "1st"},     {2, "2nd"},      {3, "3rd"},     {4, "4th"},     {10, "10th"},
+      {11, "11th"},   {12, "12th"},    {13, "13th"},   {21, "21st"},   {22, "22nd"},
+      {23, "23rd"},   {101, "101st"},  {111, "111th"}, {112, "112th"}, {113, "113th"},
       {122, "122nd"}, {1000, "1000th"}};
   for (const auto& [place, text] : cases)
     EXPECT_EQ(FinishedCaption(place), std::string("You Finished ") + text);
@@ -169,8 +171,10 @@ TEST_F(HandEndTest, PotBreakdownIsLiveDuringTheHand) {
 TEST_F(HandEndTest, PotBreakdownKeepsTheFinishedHandAfterReseating) {
   g.Players = 80;
   g.NumTables = 2;
-  for (int slot = 1; slot <= 16; ++slot) g.roster.PlayerBank[slot] = slot <= 4 || slot > 8 ? 3000 : 0;
-  for (int slot = 5; slot <= 8; ++slot) g.roster.PlayerFinish[slot] = static_cast<int16_t>(85 - slot);
+  for (int slot = 1; slot <= 16; ++slot)
+    g.roster.PlayerBank[slot] = slot <= 4 || slot > 8 ? 3000 : 0;
+  for (int slot = 5; slot <= 8; ++slot)
+    g.roster.PlayerFinish[slot] = static_cast<int16_t>(85 - slot);
   g.NextFinisher = 12;
   g.PlayersLeft = 12;
   Stake(1, 3000, 600, 11);
