@@ -18,20 +18,6 @@ void Game::cmdStandings_Click() {}
 
 void Game::cmdFloor_Click() {}
 
-void Game::Form_Load(const std::string&) {}
-
-void Game::ApplyGameSpeed() {}
-
-void Game::mnuFastSpeed_Click() {}
-
-void Game::mnuMediumSpeed_Click() {}
-
-void Game::mnuSlowSpeed_Click() {}
-
-void Game::mnuSound_Click() {}
-
-void Game::mnuTips_Click() {}
-
 void Game::mnuNew_Click() {}
 
 void Game::mnuOpen_Click() {}

@@ -1,0 +1,136 @@
+#pragma once
+// The table window: the card table of table 1, its menu bar and the nine
+// hand timers. It owns the game, mirrors the game's view model after every
+// call into it, forwards every event to the game procedure of the same name,
+// and is the game's host (sounds, message boxes, modal windows, pauses).
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "resources/SoundPlayer.h"
+#include "table/Game.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace holdem {
+
+class frmMain : public QMainWindow, public Host {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(RandomSource& random, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  Game& game() { return game_; }
+
+  // Start-up: sizes the winning picture, reads the settings (the game's
+  // Form_Load), then shows the window centred on the screen.
+  void Form_Load(const std::string& programFolder);
+
+  // Mirrors the whole view model and the hand timers into the window.
+  void Sync();
+
+  // True once the game has ended the program.
+  bool Ended() const { return ended_; }
+
+  // A filter in the Windows form "Text (*.txt)|*.txt|All|*.*" as Qt writes
+  // it: "Text (*.txt);;All (*.*)".
+  static QString QtFileFilter(const std::string& windowsFilter);
+
+  // ---- Host ----
+  void PlaySound(const std::string& waveName) override;
+  MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override;
+  void ShowBetAmount(Game& game) override;
+  void ShowNewGame(Game& game) override;
+  void ShowPlayerName(Game& game) override;
+  void ShowGameOver(Game& game) override;
+  void ShowPotBreakdown(Game& game) override;
+  void ShowStandings(Game& game) override;
+  void ShowFloor(Game& game) override;
+  std::optional<std::string> FileDialog(FileDialogMode mode, const std::string& title,
+                                        const std::string& filter,
+                                        const std::string& initialDir) override;
+  void Pause(int milliseconds) override;
+  void EndProgram() override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Runs one engine procedure, then mirrors the result. Nothing runs while
+  // another procedure is still inside a pause or a modal window: a timer
+  // that fires then simply fires again.
+  template <class Call>
+  void Run(Call&& call);
+  void Run(void (Game::*procedure)()) {
+    Run([this, procedure] { (game_.*procedure)(); });
+  }
+
+  template <class Window>
+  void ShowModal(Game& game);
+  void BuildTable();
+  void BuildSeat(int s);
+  void BuildTableControls();
+  void BuildButtons();
+  void BuildMenus();
+  void BuildTimers();
+  void CentreOnScreen();
+  void SyncSeat(int s);
+  void SyncTimers();
+  // The visible, enabled button whose access key is this key press.
+  QPushButton* AccessKeyButton(const QKeyEvent* e) const;
+
+  Game game_;
+  SoundPlayer sound_;
+  bool busy_ = false;
+  bool ended_ = false;
+
+  QWidget* table_ = nullptr;  // the client area below the menu bar
+  std::array<QLabel*, 9> lblName_{};
+  std::array<QLabel*, 9> lblBankDollarSign_{};
+  std::array<QLabel*, 9> lblBank_{};
+  std::array<QLabel*, 9> lblBet_{};
+  std::array<QLabel*, 9> lblPaid_{};
+  std::array<QLabel*, 22> icard_{};
+  std::array<int16_t, 22> icardPicture_{};
+  std::array<QLabel*, 9> iArrow_{};
+  std::array<QLabel*, 9> iButton_{};
+  QLabel* lblPotLabel_ = nullptr;
+  QLabel* lblPot_ = nullptr;
+  QLabel* lblBlind_ = nullptr;
+  QLabel* lblGoodLuck_ = nullptr;
+  std::array<QPushButton*, 5> cmdPlay_{};
+  QPushButton* cmdDeal_ = nullptr;
+  QPushButton* cmdStandings_ = nullptr;
+  QPushButton* cmdFloor_ = nullptr;
+  QLabel* picTableMoney_ = nullptr;
+  QLabel* lblYouWon_ = nullptr;
+  // Menu items whose check mark or enabled state the game sets.
+  std::vector<std::pair<QAction*, MenuItemView TableView::*>> menuItems_;
+  std::array<QTimer, kTimerCount> timers_;
+};
+
+template <class Call>
+void frmMain::Run(Call&& call) {
+  if (busy_ || ended_) return;
+  {
+    busy_ = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{busy_};
+    call();
+  }
+  Sync();
+}
+
+}  // namespace holdem
