@@ -17,6 +17,15 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
+void MakeGreyWindow(QWidget* window, const char* name, int width, int height) {
+  window->setObjectName(name);
+  window->setFixedSize(width, height);
+  window->setAutoFillBackground(true);
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, QColor(64, 64, 64));
+  window->setPalette(pal);
+}
+
 void CentreOnParent(QWidget* dialog, QWidget* parent) {
   if (!parent) return;
   const QRect frame = parent->frameGeometry();

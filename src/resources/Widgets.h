@@ -19,6 +19,9 @@ class ClickLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
+// The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
+void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
+
 // Places the dialog at the centre of parent's frame; nothing without parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
 

@@ -10,19 +10,13 @@
 namespace holdem {
 
 namespace {
-const QColor kBackground(64, 64, 64);
 const QColor kLightGrey(224, 224, 224);
 constexpr int kFinishedCentre = 32 + 236 / 2;  // the centre of the place line's design box
 }  // namespace
 
 frmGameOver::frmGameOver(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game) {
-  setObjectName("frmGameOver");
-  setFixedSize(312, 133);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
+  MakeGreyWindow(this, "frmGameOver", 312, 133);
 
   auto* title = PlaceLabel(new QLabel("Game Over", this), "Label1",
                            fonts::Make("Arial", 27.75, true, true), Qt::red, 8, 24);

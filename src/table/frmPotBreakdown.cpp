@@ -11,7 +11,6 @@ namespace holdem {
 
 namespace {
 
-const QColor kBackground(64, 64, 64);
 constexpr int kNameRight = 132;  // names and "Total:" end here, before the amounts
 constexpr int kAmountX = 136;
 constexpr int kLineCentre = (56 + 200) / 2;
@@ -38,12 +37,7 @@ QString Dollars(int32_t amount) { return "$" + QString::fromStdString(FormatMone
 
 frmPotBreakdown::frmPotBreakdown(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-  setObjectName("frmPotBreakdown");
-  setFixedSize(256, 223);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kBackground);
-  setPalette(pal);
+  MakeGreyWindow(this, "frmPotBreakdown", 256, 223);
 
   auto* heading = Text(this, "lblName10", "Pot Breakdown", 73, 8, true);
   heading->move(kLineCentre - heading->width() / 2, 8);
