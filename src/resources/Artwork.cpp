@@ -1,37 +1,113 @@
-// Placeholder pictures until the real artwork lands.
+// The small pictures: arrows, the dealer button, the maker's logo and the
+// window icon. Cards live in CardArt.cpp, the table in TableArt.cpp.
 #include "resources/Artwork.h"
 
-#include <QPainter>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <algorithm>
 #include <map>
+#include <utility>
 
-#include "table/View.h"
+#include "resources/ArtPaint.h"
 
 namespace holdem::art {
 
 namespace {
-const QPixmap& Plain(int key, int w, int h, QColor color) {
-  static std::map<int, QPixmap> cache;
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    QPixmap p(w, h);
-    p.fill(color);
-    it = cache.emplace(key, p).first;
+
+// A gold arrow pointing right; the left one is its mirror image.
+QPixmap PaintArrow() {
+  return Drawn(34, 16, [](QPainter& p) {
+    QPainterPath arrow;
+    arrow.moveTo(1.5, 5);
+    arrow.lineTo(19, 5);
+    arrow.lineTo(19, 1);
+    arrow.lineTo(32.5, 8);
+    arrow.lineTo(19, 15);
+    arrow.lineTo(19, 11);
+    arrow.lineTo(1.5, 11);
+    arrow.closeSubpath();
+    QLinearGradient gold(0, 1, 0, 15);
+    gold.setColorAt(0.0, QColor(255, 244, 150));
+    gold.setColorAt(0.5, QColor(250, 204, 40));
+    gold.setColorAt(1.0, QColor(200, 130, 10));
+    p.setPen(QPen(QColor(70, 40, 0), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(gold);
+    p.drawPath(arrow);
+  });
+}
+
+QPixmap PaintButton() {
+  return Drawn(34, 34, [](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawEllipse(QPointF(17.8, 18.6), 15.2, 15.2);
+    QRadialGradient face(QPointF(13, 12), 22);
+    face.setColorAt(0, Qt::white);
+    face.setColorAt(1, QColor(214, 214, 208));
+    p.setPen(QPen(QColor(110, 110, 110), 1.0));
+    p.setBrush(face);
+    p.drawEllipse(QPointF(16.5, 16.5), 15.5, 15.5);
+    p.setPen(QPen(QColor(170, 170, 165), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(16.5, 16.5), 12.5, 12.5);
+    p.setFont(PixelFont("Arial", 19, true));
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(QRectF(1, 1.5, 33, 31), Qt::AlignCenter, "D");
+  });
+}
+
+// A small card for the icon: a white card with one large suit.
+void PaintIconCard(QPainter& p, QPointF centre, double angle, int suit) {
+  p.save();
+  p.translate(centre);
+  p.rotate(angle);
+  const QRectF card(-12, -17, 24, 34);
+  p.setPen(QPen(QColor(60, 60, 60), 1.0));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(card, 3, 3);
+  p.fillPath(SuitPath(suit, QRectF(-7.5, -7, 15, 16)), SuitColor(suit));
+  p.setFont(PixelFont("Arial", 9, true));
+  p.setPen(SuitColor(suit));
+  p.drawText(QRectF(-11.5, -16.5, 8, 10), Qt::AlignCenter, "A");
+  p.restore();
+}
+
+}  // namespace
+
+const QPixmap& ArrowLeft() {
+  static const QPixmap arrow = QPixmap::fromImage(ArrowRight().toImage().mirrored(true, false));
+  return arrow;
+}
+
+const QPixmap& ArrowRight() {
+  static const QPixmap arrow = PaintArrow();
+  return arrow;
+}
+
+const QPixmap& DealerButton() {
+  static const QPixmap button = PaintButton();
+  return button;
+}
+
+const QPixmap& Logo(int width, int height) {
+  static std::map<std::pair<int, int>, QPixmap> logos;
+  const std::pair<int, int> size(std::clamp(width, 1, 2048), std::clamp(height, 1, 2048));
+  auto it = logos.find(size);
+  if (it == logos.end()) {
+    const QPixmap logo = Drawn(size.first, size.second, [&size](QPainter& p) {
+      PaintEmblem(p, QRectF(0, 0, size.first, size.second));
+    });
+    it = logos.emplace(size, logo).first;
   }
   return it->second;
 }
-}  // namespace
 
-const QPixmap& CardFace(int card) { return Plain(card, 69, 94, Qt::white); }
-const QPixmap& CardBack() { return Plain(100, 73, 97, Qt::blue); }
-const QPixmap& CardPicture(int picture) {
-  return picture == kCardBack ? CardBack() : CardFace(picture);
+QIcon AppIcon() {
+  static const QPixmap icon = Drawn(48, 48, [](QPainter& p) {
+    PaintIconCard(p, QPointF(15, 25), -15, 1);
+    PaintIconCard(p, QPointF(33, 23), 12, 0);
+  });
+  return QIcon(icon);
 }
-const QPixmap& TablePicture() { return Plain(101, 757, 527, QColor(0, 100, 0)); }
-const QPixmap& ArrowLeft() { return Plain(102, 34, 16, Qt::yellow); }
-const QPixmap& ArrowRight() { return Plain(103, 34, 16, Qt::yellow); }
-const QPixmap& DealerButton() { return Plain(104, 34, 34, Qt::white); }
-const QPixmap& WinningPicture() { return Plain(105, 758, 517, QColor(0, 80, 0)); }
-const QPixmap& Logo(int width, int height) { return Plain(1000 + width, width, height, Qt::darkRed); }
-QIcon AppIcon() { return QIcon(Plain(106, 48, 48, Qt::darkGreen)); }
 
 }  // namespace holdem::art

@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   for (const auto& spec : holdem::SoundSpecs()) {
     const auto bytes = holdem::SynthesiseWave(spec);
     std::ofstream out(std::string(argv[1]) + "/" + spec.name + ".wav", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) return 1;
   }
   return 0;

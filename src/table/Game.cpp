@@ -10,6 +10,7 @@ constexpr std::array<int, kTimerCount> kDesignIntervals = {400,  1200, 450,  120
 
 Game::Game(Host& h, RandomSource& random) : host(h), rnd(random) {
   for (int i = 0; i < kTimerCount; ++i) Timers[i].Interval = kDesignIntervals[i];
+  for (int s = 1; s <= 8; ++s) lblBankDollarSign[s].Caption = "Chips: $";
 }
 
 int Game::EnabledTimerCount() const {

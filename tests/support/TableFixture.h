@@ -17,6 +17,7 @@ namespace holdem::testing {
 class TableFixture : public ::testing::Test {
  protected:
   FakeHost host;
+  SeededRandom seeded{7};  // what a test may fall back on past its script
   ScriptedRandom rnd;
   Game game{host, rnd};
 
@@ -50,7 +51,9 @@ class TableFixture : public ::testing::Test {
 
   void CheckTimers() const {
     ASSERT_LE(game.EnabledTimerCount(), 1);
-    if (ButtonsUp()) ASSERT_EQ(game.EnabledTimerCount(), 0);
+    if (ButtonsUp()) {
+      ASSERT_EQ(game.EnabledTimerCount(), 0);
+    }
   }
 
   // Ticks the running timer once.

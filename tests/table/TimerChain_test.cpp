@@ -10,7 +10,6 @@ using TimerChainTest = TableFixture;
 // generator. The chain must visit the streets in order with one timer at a
 // time and the state table's counters after each deal.
 TEST_F(TimerChainTest, AHandRunsStreetByStreetToTheHandEnd) {
-  SeededRandom seeded(7);
   rnd.fallback = &seeded;
   for (uint32_t hand = 0; hand < 40; ++hand) {
     Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSoundEffect>
+
+#include "resources/SoundPlayer.h"
+
+namespace holdem {
+namespace {
+
+// The player brings the packed sounds in from its static library.
+TEST(SoundPlayer, EverySoundIsPackedInTheResources) {
+  SoundPlayer player;
+  for (const char* name : {"BUTTONCLICK", "DEAL", "WONHAND", "LOSTHAND", "MOVED", "TWOMOVED",
+                           "THREEMOVED", "FOURMOVED", "FIVEMOVED", "SIXMOVED", "GAMEOVER", "WIN"}) {
+    QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(file.read(4), QByteArray("RIFF")) << name;
+  }
+}
+
+// Qt's own WAVE reader accepts what the synthesiser wrote.
+TEST(SoundPlayer, QtDecodesThePackedSounds) {
+  SoundPlayer player;
+  for (const char* name : {"BUTTONCLICK", "WIN"}) {
+    QSoundEffect effect;
+    effect.setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(name)));
+    QElapsedTimer clock;
+    clock.start();
+    while (effect.status() != QSoundEffect::Ready && effect.status() != QSoundEffect::Error &&
+           clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(effect.status(), QSoundEffect::Ready) << name;
+  }
+}
+
+// Known and unknown names, one after another, on a machine that may have no
+// audio device: nothing crashes or blocks.
+TEST(SoundPlayer, PlaysKnownAndUnknownNamesWithoutFuss) {
+  SoundPlayer player;
+  player.Play("NOSUCHSOUND");
+  player.Play("DEAL");
+  player.Play("WIN");
+  player.Play("");
+  player.Play("DEAL");
+  QCoreApplication::processEvents();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace holdem
