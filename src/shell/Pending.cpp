@@ -4,12 +4,6 @@
 
 namespace holdem {
 
-void Game::EvaluateHands() {}
-
-void Game::RateHoleCards() {}
-
-void Game::SetAIBetOdds(const int16_t&) {}
-
 void Game::NewGame() {}
 
 bool Game::LoadGame() { return false; }

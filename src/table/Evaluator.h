@@ -9,18 +9,37 @@
 
 namespace holdem {
 
+constexpr int16_t kLastNamedCode = 151;  // one pair of deuces
+constexpr int16_t kFourToAFlushCode = 152;
+constexpr int16_t kNothingCode = 199;
+constexpr int16_t kNotInHandCode = 200;
+
 struct SeatEvaluation {
-  int16_t code = 199;
+  int16_t code = kNothingCode;
   // The hand name for codes 1..151, empty otherwise (the caller then keeps
   // the seat's old name).
   const char* name = "";
   // (1)..(7): the ranks of the seat's cards in tie-break order; (0) unused.
+  // Positions past the known cards hold 0.
   std::array<int16_t, 8> bestRanks{};
 };
 
-// seatCards: (1),(2) the hole cards, (3)..(7) the board; cardsKnown 5, 6 or 7
-// (2 is accepted as well and gives some code 1..199). Codes 152..198 become
-// 199 when cardsKnown is 7.
+// seatCards: (1),(2) the hole cards, (3)..(7) the board, valid distinct cards
+// 1..52 in the known positions; cardsKnown 5, 6 or 7 (2 is accepted as well
+// and gives some code 1..199). Codes 152..198 become 199 when cardsKnown is 7.
+// Answers from lookup tables built from EvaluateSeatByRule.
 SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKnown);
+
+// The same evaluation worked out step by step as the game states its rule:
+// count, find the groups, order the cards, run the chain of tests.
+SeatEvaluation EvaluateSeatByRule(const std::array<int16_t, 8>& seatCards, int cardsKnown);
+
+// The ranks that make a three of a kind, two pair or one pair code: the three
+// or the higher pair, then the lower pair of a two pair; 0 where there is none.
+struct CombinationRanks {
+  int16_t high = 0;
+  int16_t low = 0;
+};
+CombinationRanks CombinationRanksOf(int16_t code);
 
 }  // namespace holdem
