@@ -55,12 +55,9 @@ void Game::BalanceTables() {
   int16_t table1Before = 0;
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     PlayersLeft = 0;
-    TableCount.fill(0);
-    for (int slot = 1; slot <= kMaxSlots; ++slot) {
-      if (roster.PlayerBank[slot] > 0) {
-        ++PlayersLeft;
-        ++TableCount[TableOfSlot(slot)];
-      }
+    for (int t = 1; t <= kMaxTables; ++t) {
+      TableCount[t] = CountTable(roster, t);
+      PlayersLeft += TableCount[t];
     }
     if (pass == 1) table1Before = TableCount[1];
 

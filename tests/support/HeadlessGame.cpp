@@ -31,10 +31,11 @@ int RunningTimer(const Game& g) {
 
 class HeadlessGame {
  public:
-  HeadlessGame(int16_t players, uint32_t seed) : random_(seed), policy_(seed ^ 0x5eedu) {
+  explicit HeadlessGame(const HeadlessSetup& setup)
+      : random_(setup.seed), policy_(setup.seed ^ 0x5eedu), tight_(setup.policy == Policy::Tight) {
     host_.onBetAmount = [this](Game& g) { TypeBetAmount(g); };
     host_.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };  // its "[CLOSE]"
-    NewGame(players);
+    NewGame(setup.players, setup.player1Chips);
   }
 
   HeadlessOutcome Play(int maxHands) {
@@ -54,8 +55,8 @@ class HeadlessGame {
   }
 
  private:
-  void NewGame(int16_t players) {
-    if (!StartNewGame(game_, players)) {
+  void NewGame(int16_t players, int32_t player1Chips) {
+    if (!StartNewGame(game_, players, player1Chips)) {
       Fault("the new-game template cannot be read");
       return;
     }
@@ -82,15 +83,26 @@ class HeadlessGame {
 
   bool Enabled(int i) const { return game_.cmdPlay[i].Visible && game_.cmdPlay[i].Enabled; }
 
+  // Player 1's hand, as the tight policy judges it.
+  bool Good() const {
+    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 4 : game_.HandRank[1] <= 151;
+  }
+  bool Strong() const {
+    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 2 : game_.HandRank[1] <= 138;
+  }
+
   // Bets or raises now and then; calls up to a third of the stack; else
   // checks when it may, else folds.
   void ActForPlayer1() {
     const int32_t toCall = game_.HighBetValue - game_.RoundBet[1];
-    if (Chance(0.12) && Enabled(3) && game_.Bank[1] > static_cast<float>(std::max(toCall, 0))) {
+    const bool mayBet = !tight_ || Strong();
+    const bool mayCall = !tight_ || Good();
+    if (mayBet && Chance(0.12) && Enabled(3) &&
+        game_.Bank[1] > static_cast<float>(std::max(toCall, 0))) {
       game_.cmdPlay_Click(3);
       if (!game_.cmdPlay[1].Visible) return;  // the bet went in
     }
-    if (Enabled(2) && static_cast<float>(toCall) <= game_.Bank[1] / 3) {
+    if (mayCall && Enabled(2) && static_cast<float>(toCall) <= game_.Bank[1] / 3) {
       game_.cmdPlay_Click(2);
     } else if (Enabled(1)) {
       game_.cmdPlay_Click(1);
@@ -175,6 +187,7 @@ class HeadlessGame {
   FakeHost host_;
   SeededRandom random_;
   std::mt19937 policy_;
+  bool tight_;
   Game game_{host_, random_};
   int64_t chips_ = 0;
   HeadlessOutcome outcome_;
@@ -182,10 +195,11 @@ class HeadlessGame {
 
 }  // namespace
 
-bool StartNewGame(Game& g, int16_t players) {
+bool StartNewGame(Game& g, int16_t players, int32_t player1Chips) {
   RosterHeader header;
   if (ReadRosterFile(TemplatePath(), header, g.roster, players) != RosterReadError::None)
     return false;
+  if (player1Chips > 0) g.roster.PlayerBank[1] = player1Chips;
   g.Players = players;
   g.PlayersLeft = 0;
   for (int slot = 1; slot <= players; ++slot) g.PlayersLeft += g.roster.PlayerFinish[slot] == 0;
@@ -208,8 +222,8 @@ void PlayToHandOver(Game& g) {
   }
 }
 
-HeadlessOutcome PlayHeadlessGame(int16_t players, uint32_t seed, int maxHands) {
-  return HeadlessGame(players, seed).Play(maxHands);
+HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup) {
+  return HeadlessGame(setup).Play(setup.maxHands);
 }
 
 }  // namespace holdem::testing

@@ -18,8 +18,9 @@ namespace holdem::testing {
 
 // Sets up a fresh game of `players` from the new-game template, as loading
 // one does (drawn dealer, blinds of $100, balanced tables), and deals its
-// first hand. False when the template cannot be read.
-bool StartNewGame(Game& game, int16_t players);
+// first hand; player1Chips above 0 replaces player 1's stack. False when the
+// template cannot be read.
+bool StartNewGame(Game& game, int16_t players, int32_t player1Chips = 0);
 
 // Runs table 1's hand, player 1 folding when asked, until the hand-end
 // timer is the one to tick.
@@ -34,8 +35,22 @@ struct HeadlessOutcome {
   std::vector<std::string> faults;  // the first few broken rules
 };
 
-// Plays one game of `players` (8, 80, 200 or 1000) with the draws of `seed`,
-// at most maxHands hands at table 1.
-HeadlessOutcome PlayHeadlessGame(int16_t players, uint32_t seed, int maxHands = 32000);
+// How player 1 plays: Loose calls anything up to a third of the stack and
+// bets or raises now and then; Tight does so only with a good hand (a high
+// hole-card class before the flop, a pair or better after it), else checks
+// or folds, and so tends to last into the late game.
+enum class Policy { Loose, Tight };
+
+struct HeadlessSetup {
+  int16_t players = 8;  // 8, 80, 200 or 1000
+  uint32_t seed = 1;
+  Policy policy = Policy::Loose;
+  // Player 1's chips at the start; 0 keeps the template's. A deep stack with
+  // the tight policy carries player 1 through the whole tournament.
+  int32_t player1Chips = 0;
+  int maxHands = 32000;  // hands at table 1
+};
+
+HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup);
 
 }  // namespace holdem::testing
