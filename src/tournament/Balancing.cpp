@@ -9,7 +9,6 @@ namespace holdem {
 namespace {
 
 constexpr int kMaxPasses = 100;
-constexpr int kFirstSeatlessSlot = 2;  // slot 1 is player 1's for the whole game
 
 // The sounds for one to six players gained by table 1.
 constexpr std::array<const char*, 7> kMovedSounds = {
@@ -34,11 +33,12 @@ int FirstSlotAt(const Roster& roster, int table, bool wantChips) {
   return 0;
 }
 
-// The first empty slot off the closing table: on table 1 when two tables are
-// merged, anywhere in slot order otherwise.
-int CloseTarget(const Roster& roster, int closing, int numTables) {
-  const int last = numTables == 2 ? kSeatsPerTable : kMaxSlots;
-  for (int slot = kFirstSeatlessSlot; slot <= last; ++slot) {
+// The first empty slot off the closing (last) table: on table 1 when two
+// tables are merged, anywhere in slot order otherwise. Slot 1 is player 1's
+// for the whole game, even when player 1 is out (a game saved after the end).
+int CloseTarget(const Roster& roster, int closing) {
+  const int last = closing == 2 ? kSeatsPerTable : kMaxSlots;
+  for (int slot = 2; slot <= last; ++slot) {
     if (TableOfSlot(slot) != closing && roster.PlayerBank[slot] <= 0) return slot;
   }
   return 0;
@@ -92,7 +92,7 @@ void Game::BalanceTables() {
       for (int seat = 1; seat <= kSeatsPerTable; ++seat) {
         const int slot = SlotOf(NumTables, seat);
         if (roster.PlayerBank[slot] <= 0) continue;
-        const int to = CloseTarget(roster, NumTables, NumTables);
+        const int to = CloseTarget(roster, NumTables);
         if (to != 0) MovePlayer(roster, slot, to);
       }
       --NumTables;

@@ -106,6 +106,19 @@ TEST_F(BalanceTablesTest, PlayerOneStaysWhenTableOneIsFullest) {
   EXPECT_TRUE(host.sounds.empty());
 }
 
+// A game saved after player 1 went out and opened again: closing a table
+// fills the empty seats but never player 1's slot.
+TEST_F(BalanceTablesTest, ClosingATableLeavesPlayerOnesEmptySlotAlone) {
+  Seat({4, 4, 2});
+  g.roster.PlayerBank[1] = 0;
+  g.roster.PlayerFinish[1] = 11;
+  g.BalanceTables();
+  EXPECT_EQ(IdAt(1), 1);
+  EXPECT_EQ(IdAt(5), SlotOf(3, 1));
+  EXPECT_EQ(IdAt(6), SlotOf(3, 2));
+  EXPECT_EQ(Count(3), 0);
+}
+
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
   struct Case {
     std::initializer_list<int> tables;
