@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "resources/ClickLabel.h"
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "table/Game.h"
 #include "tournament/NewGameForms.h"
 

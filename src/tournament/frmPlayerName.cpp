@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QValidator>
 
-#include "resources/ClickLabel.h"
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "table/Game.h"
 #include "tournament/NewGameForms.h"
 
@@ -89,10 +89,8 @@ class PlayerNameDialog : public QDialog {
 
   void Run(Game& game) {
     game_ = &game;
-    if (const QWidget* over = parentWidget()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(over->geometry().center());
-      move(frame.topLeft());
+    if (QWidget* over = parentWidget()) {
+      CentreOnParent(this, over);
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       QRect frame = frameGeometry();
       frame.moveCenter(screen->availableGeometry().center());
