@@ -69,16 +69,22 @@ const PageText& Content(Page page) {
            {Kind::Text,
             "Tourney > Standings, or the Standings button between hands, lists the whole field: "
             "the players still in by their chips, then those knocked out by finishing place. "
-            "Your own row is shown in yellow."},
+            "Your own row is shown in yellow; when it is on another page, it is pinned below "
+            "the list."},
            {Kind::Heading, "The Casino Floor"},
            {Kind::Text,
             "Tourney > View Floor, or the View Floor button, shows every table of the "
-            "tournament, room by room, with the number of players remaining. Click a seat to "
+            "tournament, room by room, with the number of players remaining. Each seat has its "
+            "colour: you, the other players, empty seats and the chip leader. Click a seat to "
             "see that player's name and chips."},
            {Kind::Heading, "The Rules"},
-           {Kind::Text, "Help > Hold'em Rules explains how the game is played."},
+           {Kind::Text,
+            "Help > Hold'em Rules explains how the game is played, from the blinds to the "
+            "showdown and the ranking of hands."},
            {Kind::Heading, "Sound"},
-           {Kind::Text, "Settings > Sound turns the sounds of the table on and off."},
+           {Kind::Text,
+            "Settings > Sound turns the sounds of the table on and off. Your choice is kept "
+            "for the next time you play."},
            {Kind::Heading, "Game Speed"},
            {Kind::Text,
             "Choose how fast the cards come and the players act in the New Game window, or at "
@@ -104,7 +110,7 @@ const PageText& Content(Page page) {
            {Kind::Text,
             "Everyone gets two cards face down. The player after the large blind acts first: "
             "call, raise or fold. Bets and raises are in multiples of $100, up to all your "
-            "chips, and each player raises at most once a round."},
+            "chips. Your opponents raise at most once in a betting round."},
            {Kind::Heading, "The Flop"},
            {Kind::Text,
             "Three cards are dealt face up in the middle: they belong to every hand. A round of "

@@ -12,7 +12,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
-  label->setAttribute(Qt::WA_TranslucentBackground);
   label->setAutoFillBackground(false);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, color);

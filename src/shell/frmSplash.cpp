@@ -77,12 +77,13 @@ frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGa
   ui::MakeText(frame, "Label1", Px(2520, 1560), "TOURNAMENT EDITION", Bookman(12), kTeal);
   constexpr int kKings[] = {12, 25, 38, 51};
   for (int i = 0; i < 4; ++i) {
-    const QString name = QStringLiteral("Image%1").arg(i + 1);
-    QLabel* card = ui::MakePicture(frame, name.toLatin1().constData(), Px(1560 + 240 * i, 2160),
+    const QByteArray name = "Image" + QByteArray::number(i + 1);
+    QLabel* card = ui::MakePicture(frame, name.constData(), Px(1560 + 240 * i, 2160),
                                    art::CardFace(kKings[i]));
+    // A face of 69 x 94 in a thin border: 1065 x 1440 twips.
     card->setFrameStyle(QFrame::Box | QFrame::Plain);
     card->setLineWidth(1);
-    card->setGeometry(QRect(Px(1560 + 240 * i, 2160), Px(0, 0, 1065, 1440).size()));
+    card->resize(Px(0, 0, 1065, 1440).size());
   }
   const QFont platform = fonts::Make("Arial", 11.25, true, true);
   ui::MakeText(frame, "lblPlatform", Px(4410, 2520), "For Windows", platform, Qt::white);
