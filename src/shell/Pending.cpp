@@ -24,10 +24,6 @@ void Game::NewGame() {}
 
 bool Game::LoadGame() { return false; }
 
-void Game::cmdStandings_Click() {}
-
-void Game::cmdFloor_Click() {}
-
 void Game::mnuNew_Click() {}
 
 void Game::mnuOpen_Click() {}
