@@ -1,7 +1,6 @@
 #include "tournament/Floor.h"
 
 #include "table/Types.h"
-#include "tournament/StandingsFile.h"
 
 namespace holdem {
 
@@ -44,12 +43,7 @@ bool Floor::Form_Load() {
 bool Floor::LoadFloor() {
   LeaderTies = 0;
   LeaderIndex = 1;
-  RosterHeader header;
-  if (!ReadStandingsFile(game_, kFloorNotShown, header, rows)) return false;
-  StandCount = header.Players;
-  StandHand = header.Hand;
-  StandDealerSeat = header.DealerSeat;
-  StandSmallBlind = header.SmallBlind;
+  if (!ReadStandingsFile(game_, kFloorNotShown)) return false;
   for (int i = 1; i <= StandCount; ++i) {
     if (rows.PlayerBank[i] > rows.PlayerBank[LeaderIndex]) {
       LeaderIndex = static_cast<int16_t>(i);

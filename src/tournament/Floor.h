@@ -10,6 +10,7 @@
 #include "table/View.h"
 #include "tournament/Rgb.h"
 #include "tournament/Roster.h"
+#include "tournament/StandingsFile.h"
 
 namespace holdem {
 
@@ -48,7 +49,8 @@ struct SeatSquare {
   bool Enabled = false;
 };
 
-class Floor {
+// Row i of the copy is slot i.
+class Floor : public StandingsCopy {
  public:
   explicit Floor(Game& game) : game_(game) {}
 
@@ -60,12 +62,6 @@ class Floor {
   void lblClose_Click() { Unloaded = true; }
   void sSeat_Click(int k);
 
-  // The window's copy of the roster; row i is slot i.
-  Roster rows;
-  int16_t StandCount = 0;
-  int16_t StandHand = 0;
-  int16_t StandDealerSeat = 0;
-  int32_t StandSmallBlind = 0;
   int16_t LeaderIndex = 1;
   int16_t LeaderTies = 0;
   int16_t PlayersRemaining = 0;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "table/Types.h"
-#include "tournament/StandingsFile.h"
 
 namespace holdem {
 
@@ -37,12 +36,7 @@ bool Standings::Form_Load() {
 }
 
 bool Standings::LoadStandings() {
-  RosterHeader header;
-  if (!ReadStandingsFile(game_, kStandingsNotShown, header, rows)) return false;
-  StandCount = header.Players;
-  StandHand = header.Hand;
-  StandDealerSeat = header.DealerSeat;
-  StandSmallBlind = header.SmallBlind;
+  if (!ReadStandingsFile(game_, kStandingsNotShown)) return false;
   if (StandCount <= kRowsPerPage) lblNext.Enabled = false;
   SortByChips();
   SortByPlace();

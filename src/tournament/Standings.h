@@ -10,6 +10,7 @@
 #include "table/View.h"
 #include "tournament/Rgb.h"
 #include "tournament/Roster.h"
+#include "tournament/StandingsFile.h"
 
 namespace holdem {
 
@@ -20,7 +21,8 @@ constexpr int kPinnedRow = 26;
 constexpr Rgb kLightGrey{224, 224, 224};
 constexpr Rgb kYellow{255, 255, 0};
 
-class Standings {
+// Once loaded, row i of the copy holds place i.
+class Standings : public StandingsCopy {
  public:
   explicit Standings(Game& game);
 
@@ -31,14 +33,6 @@ class Standings {
   void lblPrevious_Click();
   void lblClose_Click() { Unloaded = true; }
 
-  int Pages() const { return (StandCount + kRowsPerPage - 1) / kRowsPerPage; }
-
-  // The window's copy of the roster; once sorted, row i holds place i.
-  Roster rows;
-  int16_t StandCount = 0;
-  int16_t StandHand = 0;
-  int16_t StandDealerSeat = 0;
-  int32_t StandSmallBlind = 0;
   int16_t CurPage = 1;
   int16_t P1Row = 0;  // player 1's row, 0 = none
 

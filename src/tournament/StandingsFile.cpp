@@ -31,12 +31,18 @@ void ReportNotShown(Game& game, const char* notShown) {
   game.MsgBox(notShown, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-bool ReadStandingsFile(Game& game, const char* notShown, RosterHeader& header, Roster& rows) {
+bool StandingsCopy::ReadStandingsFile(Game& game, const char* notShown) {
   rows = Roster{};
-  header = RosterHeader{};
-  if (ReadRosterFile(game.StandingsPath, header, rows) == RosterReadError::None) return true;
-  ReportNotShown(game, notShown);
-  return false;
+  RosterHeader header;
+  if (ReadRosterFile(game.StandingsPath, header, rows) != RosterReadError::None) {
+    ReportNotShown(game, notShown);
+    return false;
+  }
+  StandCount = header.Players;
+  StandHand = header.Hand;
+  StandDealerSeat = header.DealerSeat;
+  StandSmallBlind = header.SmallBlind;
+  return true;
 }
 
 }  // namespace holdem
