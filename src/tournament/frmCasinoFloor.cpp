@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "resources/Fonts.h"
+#include "tournament/frmFieldWidgets.h"
 
 namespace holdem {
 
 namespace {
 
 const QColor kBackground(64, 64, 64);
-const QColor kEdge(128, 128, 128);
 const QColor kWhite(255, 255, 255);
 constexpr int kLegendTop[] = {0, 387, 403, 419, 435};
 
@@ -86,7 +86,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, QPoin
 }  // namespace
 
 frmCasinoFloor::frmCasinoFloor(Game& game, QWidget* parent)
-    : SecondaryWindow(parent, "frmCasinoFloor", QSize(494, 459), kBackground, kEdge), model_(game) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
+  MakeGreyWindow(this, "frmCasinoFloor", 494, 459);
   const QFont bold = fonts::Make("MS Sans Serif", 9.75, true);
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
 
@@ -117,13 +118,8 @@ frmCasinoFloor::frmCasinoFloor(Game& game, QWidget* parent)
   }
 
   const auto button = [&](const char* name, const char* text, int x, void (Floor::*handler)()) {
-    auto* label = new BracketLabel(text, kWhite, kBackground, this);
-    label->setObjectName(name);
-    label->setFont(small);
-    label->move(x, 408);
-    label->adjustSize();
-    label->onClick = [this, handler] { Act([handler](Floor& f) { (f.*handler)(); }); };
-    return label;
+    return MakeBracketLabel(this, name, text, x, 408, small, kWhite, kBackground,
+                            [this, handler] { Act([handler](Floor& f) { (f.*handler)(); }); });
   };
   lblPrevious_ = button("lblPrevious", "[PREVIOUS]", 296, &Floor::lblPrevious_Click);
   lblNext_ = button("lblNext", "[NEXT]", 368, &Floor::lblNext_Click);
@@ -185,7 +181,9 @@ void frmCasinoFloor::Act(Handler handler) {
 
 void frmCasinoFloor::ShowModal(Game& game, QWidget* parent) {
   frmCasinoFloor window(game, parent);
-  if (window.Loaded()) window.ExecCentredOver(parent);
+  if (!window.Loaded()) return;
+  CentreOnParent(&window, parent);
+  window.exec();
 }
 
 }  // namespace holdem

@@ -1,17 +1,20 @@
 #pragma once
 // The casino floor: every table of the field, room by room.
 
+#include <QDialog>
 #include <array>
 
 #include "tournament/Floor.h"
-#include "tournament/frmSecondaryWindow.h"
+
+class QLabel;
 
 namespace holdem {
 
 class Game;
 class FloorShape;
+class ClickLabel;
 
-class frmCasinoFloor : public SecondaryWindow {
+class frmCasinoFloor : public QDialog {
  public:
   // Loads the window: reads the standings file and draws room 1.
   frmCasinoFloor(Game& game, QWidget* parent);
@@ -21,6 +24,9 @@ class frmCasinoFloor : public SecondaryWindow {
 
   bool Loaded() const { return loaded_; }
   const Floor& Model() const { return model_; }
+
+ protected:
+  void reject() override {}  // only "[CLOSE]" closes the window
 
  private:
   void Mirror();
@@ -37,9 +43,9 @@ class frmCasinoFloor : public SecondaryWindow {
   QLabel* lblPlayers_;
   QLabel* lblRoom_;
   QLabel* lblSeatData_;
-  BracketLabel* lblPrevious_;
-  BracketLabel* lblNext_;
-  BracketLabel* lblClose_;
+  ClickLabel* lblPrevious_;
+  ClickLabel* lblNext_;
+  ClickLabel* lblClose_;
 };
 
 }  // namespace holdem

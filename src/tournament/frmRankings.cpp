@@ -3,13 +3,13 @@
 #include <QPainter>
 
 #include "resources/Fonts.h"
+#include "tournament/frmFieldWidgets.h"
 
 namespace holdem {
 
 namespace {
 
 const QColor kBackground(0, 0, 0);
-const QColor kEdge(96, 96, 96);
 
 int RowTop(int r) { return r == kPinnedRow ? 456 : 40 + 16 * (r - 1); }
 
@@ -26,7 +26,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
 }  // namespace
 
 frmRankings::frmRankings(Game& game, QWidget* parent)
-    : SecondaryWindow(parent, "frmRankings", QSize(355, 513), kBackground, kEdge), model_(game) {
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
+  MakeBorderlessWindow(this, "frmRankings", 355, 513, kBackground);
   const QFont rowFont = fonts::Make("MS Sans Serif", 9.75);
   const QFont smallFont = fonts::Make("MS Sans Serif", 8.25);
 
@@ -48,13 +49,9 @@ frmRankings::frmRankings(Game& game, QWidget* parent)
   lblPage_ = MakeLabel(this, "lblPage", {56, 488, 80, 16}, smallFont);
   SetTextColour(lblPage_, ToQColor(kLightGrey));
   const auto button = [&](const char* name, const char* text, int x, void (Standings::*handler)()) {
-    auto* label = new BracketLabel(text, ToQColor(kLightGrey), kBackground, this);
-    label->setObjectName(name);
-    label->setFont(smallFont);
-    label->move(x, 488);
-    label->setFixedHeight(16);
-    label->adjustSize();
-    label->onClick = [this, handler] { Act(handler); };
+    auto* label = MakeBracketLabel(this, name, text, x, 488, smallFont, ToQColor(kLightGrey),
+                                   kBackground, [this, handler] { Act(handler); });
+    label->setFixedHeight(16);  // level with "Page"
     return label;
   };
   lblPrevious_ = button("lblPrevious", "[PREVIOUS]", 144, &Standings::lblPrevious_Click);
@@ -65,8 +62,9 @@ frmRankings::frmRankings(Game& game, QWidget* parent)
   Mirror();
 }
 
-void frmRankings::PaintBackground(QPainter& p) {
+void frmRankings::paintEvent(QPaintEvent*) {
   // The rules under the title and above the pinned row.
+  QPainter p(this);
   for (int y : {32, 448}) p.fillRect(16, y - 1, 321, 2, ToQColor(kLightGrey));
 }
 
@@ -92,7 +90,9 @@ void frmRankings::Act(void (Standings::*handler)()) {
 
 void frmRankings::ShowModal(Game& game, QWidget* parent) {
   frmRankings window(game, parent);
-  if (window.Loaded()) window.ExecCentredOver(parent);
+  if (!window.Loaded()) return;
+  CentreOnParent(&window, parent);
+  window.exec();
 }
 
 }  // namespace holdem

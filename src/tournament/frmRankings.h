@@ -1,16 +1,19 @@
 #pragma once
 // The standings pages: the whole field, 25 places to a page.
 
+#include <QDialog>
 #include <array>
 
 #include "tournament/Standings.h"
-#include "tournament/frmSecondaryWindow.h"
+
+class QLabel;
 
 namespace holdem {
 
 class Game;
+class ClickLabel;
 
-class frmRankings : public SecondaryWindow {
+class frmRankings : public QDialog {
  public:
   // Loads the window: reads the standings file and fills page 1.
   frmRankings(Game& game, QWidget* parent);
@@ -22,7 +25,8 @@ class frmRankings : public SecondaryWindow {
   const Standings& Model() const { return model_; }
 
  protected:
-  void PaintBackground(QPainter& p) override;
+  void paintEvent(QPaintEvent* event) override;
+  void reject() override {}  // only "[CLOSE]" closes the window
 
  private:
   void Mirror();
@@ -32,9 +36,9 @@ class frmRankings : public SecondaryWindow {
   bool loaded_ = false;
   std::array<QLabel*, kPinnedRow + 1> lblRank_{}, lblName_{}, lblBank_{};
   QLabel* lblPage_;
-  BracketLabel* lblPrevious_;
-  BracketLabel* lblNext_;
-  BracketLabel* lblClose_;
+  ClickLabel* lblPrevious_;
+  ClickLabel* lblNext_;
+  ClickLabel* lblClose_;
 };
 
 }  // namespace holdem
