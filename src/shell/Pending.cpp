@@ -4,29 +4,9 @@
 
 namespace holdem {
 
-void Game::TimerHandOver_Timer() {}
-
-void Game::GameOver() {}
-
-void Game::GameWon() {}
-
-void Game::lblPot_Click() {}
-
-void Game::PlayOtherTables() {}
-
-void Game::PlayTableHand(const int16_t&) {}
-
-void Game::BalanceTables() {}
-
-void Game::SetBlinds() {}
-
 void Game::NewGame() {}
 
 bool Game::LoadGame() { return false; }
-
-void Game::cmdStandings_Click() {}
-
-void Game::cmdFloor_Click() {}
 
 void Game::mnuNew_Click() {}
 
