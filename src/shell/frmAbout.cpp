@@ -1,10 +1,10 @@
 #include "shell/frmAbout.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "shell/frmControls.h"
 
 namespace holdem {
@@ -14,30 +14,15 @@ namespace {
 using ui::Px;
 
 const QColor kDarkBlue(0, 0, 128);
-constexpr int kRuleTop = 2445 / 15;
-
-// "[CLOSE]": a text that acts as the box's button.
-class CloseLabel : public QLabel {
- public:
-  explicit CloseLabel(frmAbout* box) : QLabel(box), box_(box) {}
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-      box_->lblOK_Click();
-  }
-
- private:
-  frmAbout* box_;
-};
+constexpr int kRuleTop = Px(2445);
 
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName("frmAbout");
+  const QSize client = Px(0, 0, 5730, 3555).size();
+  MakeBorderlessWindow(this, "frmAbout", client.width(), client.height(), kDarkBlue);
   setWindowTitle("About Texas Hold'em");
-  setFixedSize(Px(0, 0, 5730, 3555).size());
 
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
   ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72));
@@ -55,9 +40,8 @@ frmAbout::frmAbout(QWidget* parent)
                   "prohibited.",
                   small, Qt::white);
 
-  auto* close = new CloseLabel(this);
+  auto* close = new ClickLabel("[CLOSE]", this, [this] { lblOK_Click(); });
   close->setObjectName("lblOK");
-  close->setText("[CLOSE]");
   close->setFont(small);
   close->setAlignment(Qt::AlignCenter);
   QPalette palette = close->palette();
@@ -75,7 +59,6 @@ void frmAbout::ShowModal(QWidget* parent) {
 
 void frmAbout::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), kDarkBlue);
   // An etched rule: a grey line over a white one two pixels wide.
   const int left = 6, right = width() - 7;
   p.fillRect(QRect(QPoint(left, kRuleTop), QPoint(right, kRuleTop)), QColor(128, 128, 128));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "shell/frmControls.h"
 
 namespace holdem {
@@ -12,13 +13,9 @@ using ui::Px;
 
 frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(design.name);
+  const QSize client = Px(0, 0, design.client.width(), design.client.height()).size();
+  MakeBorderlessWindow(this, design.name, client.width(), client.height(), Qt::white);
   setWindowTitle(design.caption);
-  setFixedSize(Px(0, 0, design.client.width(), design.client.height()).size());
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
 
   pageBox_ = new QLabel(this);
   pageBox_->setObjectName(design.pageBox);
