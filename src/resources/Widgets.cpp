@@ -17,13 +17,30 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
-void MakeGreyWindow(QWidget* window, const char* name, int width, int height) {
+// A disabled label takes no clicks, so it does not offer the hand either.
+void ClickLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) {
+    if (isEnabled()) {
+      setCursor(Qt::PointingHandCursor);
+    } else {
+      unsetCursor();
+    }
+  }
+  QLabel::changeEvent(event);
+}
+
+void MakeBorderlessWindow(QWidget* window, const char* name, int width, int height,
+                          const QColor& background) {
   window->setObjectName(name);
   window->setFixedSize(width, height);
   window->setAutoFillBackground(true);
   QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, QColor(64, 64, 64));
+  pal.setColor(QPalette::Window, background);
   window->setPalette(pal);
+}
+
+void MakeGreyWindow(QWidget* window, const char* name, int width, int height) {
+  MakeBorderlessWindow(window, name, width, height, QColor(64, 64, 64));
 }
 
 void CentreOnParent(QWidget* dialog, QWidget* parent) {

@@ -14,11 +14,15 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::function<void()> onClick_;
 };
 
+// The borderless windows: a fixed client size on a plain background.
+void MakeBorderlessWindow(QWidget* window, const char* name, int width, int height,
+                          const QColor& background);
 // The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
 void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
 

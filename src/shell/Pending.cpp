@@ -2,10 +2,4 @@
 // when its real definition lands.
 #include "table/Game.h"
 
-namespace holdem {
-
-void Game::cmdStandings_Click() {}
-
-void Game::cmdFloor_Click() {}
-
-}  // namespace holdem
+namespace holdem {}  // namespace holdem
