@@ -358,11 +358,9 @@ void PaintLattice(QPainter& p, const QRectF& panel) {
 }
 
 QPixmap PaintBack() {
-  // The card itself is a face's size at the top left: most card images
-  // on the table show just that much of the picture, and a back shown in
-  // full then matches the faces beside it.
+  // The back fills its whole picture, so the image's border hugs the card.
   return Drawn(kBackWidth, kBackHeight, [](QPainter& p) {
-    const QRectF card(0, 0, kFaceWidth, kFaceHeight);
+    const QRectF card(0, 0, kBackWidth, kBackHeight);
     PaintBlank(p, card);
     const QRectF panel = card.adjusted(4, 4, -4, -4);
     PaintLattice(p, panel);

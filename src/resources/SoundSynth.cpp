@@ -249,24 +249,24 @@ std::vector<uint8_t> WaveFile(const std::vector<double>& samples, int rate) {
 
 }  // namespace
 
-const std::vector<SoundSpec>& SoundSpecs() {
-  static const std::vector<SoundSpec> specs = {
+const std::vector<SoundFormat>& SoundFormats() {
+  static const std::vector<SoundFormat> formats = {
       {"BUTTONCLICK", 22050, 0.05}, {"DEAL", 44100, 0.18},      {"WONHAND", 44100, 0.51},
       {"LOSTHAND", 44100, 0.20},    {"MOVED", 44100, 1.68},     {"TWOMOVED", 44100, 2.98},
       {"THREEMOVED", 44100, 2.54},  {"FOURMOVED", 44100, 2.59}, {"FIVEMOVED", 44100, 2.73},
       {"SIXMOVED", 44100, 2.30},    {"GAMEOVER", 44100, 3.48},  {"WIN", 44100, 4.62}};
-  return specs;
+  return formats;
 }
 
-std::vector<uint8_t> SynthesiseWave(const SoundSpec& spec) {
-  Mix mix(spec.sampleRate, static_cast<std::size_t>(std::lround(spec.sampleRate * spec.seconds)));
-  const auto recipe = Recipes().find(spec.name);
+std::vector<uint8_t> SynthesiseWave(const SoundFormat& sound) {
+  Mix mix(sound.sampleRate, static_cast<std::size_t>(std::lround(sound.sampleRate * sound.seconds)));
+  const auto recipe = Recipes().find(sound.name);
   if (recipe != Recipes().end()) {
-    recipe->second.draw(mix, spec.seconds);
-    Fade(mix.Samples(), spec.sampleRate);
+    recipe->second.draw(mix, sound.seconds);
+    Fade(mix.Samples(), sound.sampleRate);
     Normalise(mix.Samples(), recipe->second.peak);
   }
-  return WaveFile(mix.Samples(), spec.sampleRate);
+  return WaveFile(mix.Samples(), sound.sampleRate);
 }
 
 }  // namespace holdem

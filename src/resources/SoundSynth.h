@@ -6,16 +6,16 @@
 
 namespace holdem {
 
-struct SoundSpec {
+struct SoundFormat {
   const char* name;
   int sampleRate;
   double seconds;
 };
 
 // The twelve sounds with their rates and lengths.
-const std::vector<SoundSpec>& SoundSpecs();
+const std::vector<SoundFormat>& SoundFormats();
 
 // The bytes of a complete RIFF/WAVE file for the named sound.
-std::vector<uint8_t> SynthesiseWave(const SoundSpec& spec);
+std::vector<uint8_t> SynthesiseWave(const SoundFormat& sound);
 
 }  // namespace holdem

@@ -9,9 +9,9 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_sounds FOLDER\n";
     return 2;
   }
-  for (const auto& spec : holdem::SoundSpecs()) {
-    const auto bytes = holdem::SynthesiseWave(spec);
-    std::ofstream out(std::string(argv[1]) + "/" + spec.name + ".wav", std::ios::binary);
+  for (const auto& sound : holdem::SoundFormats()) {
+    const auto bytes = holdem::SynthesiseWave(sound);
+    std::ofstream out(std::string(argv[1]) + "/" + sound.name + ".wav", std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out) return 1;

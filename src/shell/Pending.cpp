@@ -2,46 +2,4 @@
 // when its real definition lands.
 #include "table/Game.h"
 
-namespace holdem {
-
-void Game::TimerHandOver_Timer() {}
-
-void Game::GameOver() {}
-
-void Game::GameWon() {}
-
-void Game::lblPot_Click() {}
-
-void Game::PlayOtherTables() {}
-
-void Game::PlayTableHand(const int16_t&) {}
-
-void Game::BalanceTables() {}
-
-void Game::SetBlinds() {}
-
-void Game::NewGame() {}
-
-bool Game::LoadGame() { return false; }
-
-void Game::cmdStandings_Click() {}
-
-void Game::cmdFloor_Click() {}
-
-void Game::mnuNew_Click() {}
-
-void Game::mnuOpen_Click() {}
-
-void Game::mnuSave_Click() {}
-
-void Game::mnuSaveAs_Click() {}
-
-void Game::mnuExit_Click() {}
-
-void Game::Form_Unload(bool&) {}
-
-void Game::SaveGame() {}
-
-void Game::WriteSettingsFile() {}
-
-}  // namespace holdem
+namespace holdem {}  // namespace holdem

@@ -6,17 +6,19 @@
 namespace holdem {
 
 namespace {
-// Posts a blind of b at seat s, or all the seat has when it is short.
+// Posts a blind of b at seat s, or all the seat has when it is short. The
+// round bet grows rather than being set: a table with one seat holding chips
+// posts both blinds from that seat, and neither may vanish.
 void PostBlind(Game& g, int s, int32_t b, const std::string& caption) {
   if (g.Bank[s] < static_cast<float>(b)) {
     const auto all = static_cast<int32_t>(g.Bank[s]);  // the roster holds whole dollars
     g.Pot += all;
-    g.RoundBet[s] = all;
+    g.RoundBet[s] += all;
     g.lblBet[s].Caption = caption + FormatMoney(g.Bank[s]) + " All In";
     g.Bank[s] = 0;
   } else {
     g.Pot += b;
-    g.RoundBet[s] = b;
+    g.RoundBet[s] += b;
     g.lblBet[s].Caption = caption + FormatMoney(b);
     g.Bank[s] -= static_cast<float>(b);
   }

@@ -1,16 +1,28 @@
 #pragma once
 // The game-over notice with player 1's finishing place.
 
-class QWidget;
+#include <QDialog>
+
+class QLabel;
 
 namespace holdem {
 
 class Game;
 
-class frmGameOver {
+class frmGameOver : public QDialog {
  public:
+  frmGameOver(Game& game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
   static void ShowModal(Game& game, QWidget* parent);
+
+  // The "[CLOSE]" label: hides the table's Deal button and closes.
+  void lblClose_Click();
+
+ protected:
+  void reject() override {}  // only the label closes the window
+
+ private:
+  Game& game_;
 };
 
 }  // namespace holdem

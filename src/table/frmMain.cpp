@@ -13,6 +13,7 @@
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "shell/frmSplash.h"
 #include "table/frmDeck.h"
 
 namespace holdem {
@@ -307,11 +308,12 @@ void frmMain::BuildTimers() {
   }
 }
 
-void frmMain::Form_Load(const std::string& programFolder) {
+void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   picTableMoney_->resize(kClientWidth, 510);
   Run([this, &programFolder] { game_.Form_Load(programFolder); });
   CentreOnScreen();
   show();
+  if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
 }
 
 void frmMain::CentreOnScreen() {

@@ -30,8 +30,15 @@ class frmMain : public QMainWindow, public Host {
   Game& game() { return game_; }
 
   // Start-up: sizes the winning picture, reads the settings (the game's
-  // Form_Load), then shows the window centred on the screen.
-  void Form_Load(const std::string& programFolder);
+  // Form_Load), shows the window centred on the screen, then the splash and,
+  // after it, the tip window, modally; returns when they have closed.
+  // Window tests that want the table alone pass withSplash false.
+  void Form_Load(const std::string& programFolder, bool withSplash = true);
+
+  // The Help menu: each shows its window modally, loading it the first time.
+  void mnuHelpIndex_Click();
+  void mnuRules_Click();
+  void mnuAbout_Click();
 
   // Mirrors the whole view model and the hand timers into the window.
   void Sync();

@@ -3,6 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/frmAbout.h"
+#include "shell/frmHelp.h"
+#include "shell/frmRules.h"
 #include "table/frmMain.h"
 
 namespace holdem {
@@ -96,11 +99,25 @@ void frmMain::BuildMenus() {
       }
     }
   }
+  // The Help menu opens windows of its own rather than game procedures.
+  const std::pair<const char*, void (frmMain::*)()> helpItems[] = {
+      {"mnuHelpIndex", &frmMain::mnuHelpIndex_Click},
+      {"mnuRules", &frmMain::mnuRules_Click},
+      {"mnuAbout", &frmMain::mnuAbout_Click},
+  };
+  for (const auto& [name, click] : helpItems)
+    connect(menuBar()->findChild<QAction*>(name), &QAction::triggered, this, click);
   for (const StateRow& r : kMenuStates) {
     auto* item = menuBar()->findChild<QAction*>(r.name);
     item->setCheckable(r.checkable);
     menuItems_.emplace_back(item, r.state);
   }
 }
+
+void frmMain::mnuHelpIndex_Click() { frmHelp::ShowModal(this); }
+
+void frmMain::mnuRules_Click() { frmRules::ShowModal(this); }
+
+void frmMain::mnuAbout_Click() { frmAbout::ShowModal(this); }
 
 }  // namespace holdem

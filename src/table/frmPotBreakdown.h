@@ -1,16 +1,20 @@
 #pragma once
 // The pot breakdown: what each seat of table 1 put into the hand.
 
-class QWidget;
+#include <QDialog>
 
 namespace holdem {
 
 class Game;
 
-class frmPotBreakdown {
+class frmPotBreakdown : public QDialog {
  public:
+  frmPotBreakdown(Game& game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
   static void ShowModal(Game& game, QWidget* parent);
+
+ protected:
+  void reject() override {}  // only "[Close]" closes the window
 };
 
 }  // namespace holdem

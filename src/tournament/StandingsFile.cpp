@@ -1,3 +1,5 @@
+#include "tournament/StandingsFile.h"
+
 #include "table/Game.h"
 #include "tournament/RosterFile.h"
 
@@ -13,6 +15,34 @@ bool Game::WriteStandingsFile() {
   header.DealerSeat = DealerSeat;
   header.SmallBlind = SmallBlind;
   return WriteRosterFile(StandingsPath, header, roster);
+}
+
+void Game::cmdStandings_Click() {
+  if (!WriteStandingsFile()) return ReportNotShown(*this, kStandingsNotShown);
+  host.ShowStandings(*this);
+}
+
+void Game::cmdFloor_Click() {
+  if (!WriteStandingsFile()) return ReportNotShown(*this, kFloorNotShown);
+  host.ShowFloor(*this);
+}
+
+void ReportNotShown(Game& game, const char* notShown) {
+  game.MsgBox(notShown, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+bool StandingsCopy::ReadStandingsFile(Game& game, const char* notShown) {
+  rows = Roster{};
+  RosterHeader header;
+  if (ReadRosterFile(game.StandingsPath, header, rows) != RosterReadError::None) {
+    ReportNotShown(game, notShown);
+    return false;
+  }
+  StandCount = header.Players;
+  StandHand = header.Hand;
+  StandDealerSeat = header.DealerSeat;
+  StandSmallBlind = header.SmallBlind;
+  return true;
 }
 
 }  // namespace holdem

@@ -1,8 +1,189 @@
 #include "tournament/frmCasinoFloor.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+
+#include "resources/Fonts.h"
+#include "tournament/frmFieldWidgets.h"
+
 namespace holdem {
 
-// Not built yet: the window closes at once.
-void frmCasinoFloor::ShowModal(Game&, QWidget*) {}
+namespace {
+
+const QColor kBackground(64, 64, 64);
+const QColor kWhite(255, 255, 255);
+constexpr int kLegendTop[] = {0, 387, 403, 419, 435};
+
+}  // namespace
+
+// A filled shape of the floor: a table (a rounded rectangle) or a seat
+// square. A seat runs onClick when a left click is released over it; a
+// disabled one takes none.
+class FloorShape : public QWidget {
+ public:
+  FloorShape(QWidget* parent, const QString& name, QRect rect, bool rounded)
+      : QWidget(parent), rounded_(rounded) {
+    setObjectName(name);
+    setGeometry(rect);
+  }
+  std::function<void()> onClick;
+
+  QColor Colour() const { return colour_; }
+  void SetColour(QColor colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor outline = colour_.darker(rounded_ ? 170 : 200);
+    if (rounded_) {
+      // A little light from above, as on felt.
+      p.setRenderHint(QPainter::Antialiasing);
+      QLinearGradient felt(0, 0, 0, height());
+      felt.setColorAt(0, colour_.lighter(125));
+      felt.setColorAt(1, colour_);
+      p.setPen(QPen(outline, 1));
+      p.setBrush(felt);
+      p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    } else {
+      p.fillRect(rect(), colour_);
+      p.setPen(outline);
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    event->setAccepted(onClick && event->button() == Qt::LeftButton);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        isEnabled() && onClick)
+      onClick();
+  }
+
+ private:
+  QColor colour_;
+  bool rounded_;
+};
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, QPoint at,
+                  const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setFont(font);
+  SetTextColour(label, kWhite);
+  label->move(at);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+frmCasinoFloor::frmCasinoFloor(Game& game, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
+  MakeGreyWindow(this, "frmCasinoFloor", 494, 459);
+  const QFont bold = fonts::Make("MS Sans Serif", 9.75, true);
+  const QFont small = fonts::Make("MS Sans Serif", 8.25);
+
+  lblPlayers_ = MakeLabel(this, "lblPlayers", bold, {160, 16});
+  lblRoom_ = MakeLabel(this, "lblRoom", bold, {216, 48});
+
+  for (int t = 1; t <= kTablesPerRoom; ++t) {
+    const Point at = TablePosition(t);
+    const QRect rect(at.X, at.Y, kTableWidth, kTableHeight);
+    sTable_[t] = new FloorShape(this, QStringLiteral("sTable(%1)").arg(t), rect, true);
+    lblTable_[t] = MakeLabel(this, QStringLiteral("lblTable(%1)").arg(t), bold, rect.topLeft());
+    lblTable_[t]->setGeometry(rect);
+    lblTable_[t]->setAlignment(Qt::AlignCenter);
+    lblTable_[t]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  for (int k = 1; k <= kSlotsPerRoom; ++k) {
+    const Point at = SeatPosition(k);
+    sSeat_[k] = new FloorShape(this, QStringLiteral("sSeat(%1)").arg(k),
+                               {at.X, at.Y, kSeatSize, kSeatSize}, false);
+    sSeat_[k]->onClick = [this, k] { Act([k](Floor& f) { f.sSeat_Click(k); }); };
+  }
+
+  for (int i = 1; i <= 4; ++i) {
+    auto* swatch = new FloorShape(this, QStringLiteral("Swatch(%1)").arg(i),
+                                  {16, kLegendTop[i], kSeatSize, kSeatSize}, false);
+    swatch->SetColour(ToQColor(kLegendSwatch[i]));
+    Legend_[i] = MakeLabel(this, QStringLiteral("Legend(%1)").arg(i), small, {29, 0});
+  }
+
+  const auto button = [&](const char* name, const char* text, int x, void (Floor::*handler)()) {
+    return MakeBracketLabel(this, name, text, x, 408, small, kWhite, kBackground,
+                            [this, handler] { Act([handler](Floor& f) { (f.*handler)(); }); });
+  };
+  lblPrevious_ = button("lblPrevious", "[PREVIOUS]", 296, &Floor::lblPrevious_Click);
+  lblNext_ = button("lblNext", "[NEXT]", 368, &Floor::lblNext_Click);
+  lblClose_ = button("lblClose", "[CLOSE]", 440, &Floor::lblClose_Click);
+
+  lblSeatData_ = MakeLabel(this, "lblSeatData", small, {0, 0});
+  lblSeatData_->setAlignment(Qt::AlignCenter);
+  lblSeatData_->setStyleSheet(
+      "QLabel { color: white; background: rgb(64, 64, 64);"
+      " border: 1px solid rgb(200, 200, 200); padding: 0px 4px; }");
+
+  loaded_ = model_.Form_Load();
+  Mirror();
+}
+
+void frmCasinoFloor::Mirror() {
+  const auto text = [](QLabel* label, const std::string& caption) {
+    label->setText(QString::fromStdString(caption));
+    label->adjustSize();
+  };
+  text(lblPlayers_, model_.lblPlayers.Caption);
+  text(lblRoom_, model_.lblRoom.Caption);
+  for (int t = 1; t <= kTablesPerRoom; ++t) {
+    sTable_[t]->SetColour(ToQColor(model_.sTable[t]));
+    lblTable_[t]->setText(QString::fromStdString(model_.lblTable[t]));  // centred on its table
+  }
+  for (int k = 1; k <= kSlotsPerRoom; ++k) {
+    sSeat_[k]->SetColour(ToQColor(model_.sSeat[k].Color));
+    sSeat_[k]->setEnabled(model_.sSeat[k].Enabled);
+  }
+  for (int i = 1; i <= 4; ++i) {
+    text(Legend_[i], model_.Legend[i]);
+    // Each caption stands level with its swatch.
+    Legend_[i]->move(29, kLegendTop[i] + kSeatSize / 2 - Legend_[i]->height() / 2);
+  }
+  MirrorSeatData();
+  lblPrevious_->setEnabled(model_.lblPrevious.Enabled);
+  lblNext_->setEnabled(model_.lblNext.Enabled);
+  lblClose_->setEnabled(model_.lblClose.Enabled);
+  if (model_.Unloaded) done(QDialog::Accepted);
+}
+
+// The label sits where the game puts it, but a long name near the right edge
+// is kept inside the window rather than cut off.
+void frmCasinoFloor::MirrorSeatData() {
+  ShowLabel(lblSeatData_, model_.lblSeatData);
+  if (!model_.lblSeatData.Visible) return;
+  lblSeatData_->adjustSize();
+  const int x = std::min(model_.SeatDataPosition.X, width() - 1 - lblSeatData_->width());
+  lblSeatData_->move(std::max(x, 1), model_.SeatDataPosition.Y);
+  lblSeatData_->raise();
+}
+
+template <class Handler>
+void frmCasinoFloor::Act(Handler handler) {
+  handler(model_);
+  Mirror();
+}
+
+void frmCasinoFloor::ShowModal(Game& game, QWidget* parent) {
+  frmCasinoFloor window(game, parent);
+  if (!window.Loaded()) return;
+  CentreOnParent(&window, parent);
+  window.exec();
+}
 
 }  // namespace holdem

@@ -1,5 +1,6 @@
 #pragma once
-// The new-game dialog: game type, field size and speed.
+// The new-game dialog: game type, field size and speed. Its rules live in
+// NewGameForm; the window shows them.
 
 class QWidget;
 

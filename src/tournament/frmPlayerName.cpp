@@ -1,8 +1,126 @@
 #include "tournament/frmPlayerName.h"
 
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QValidator>
+
+#include "resources/Fonts.h"
+#include "resources/Widgets.h"
+#include "table/Game.h"
+#include "tournament/NewGameForms.h"
+
 namespace holdem {
 
-// Not built yet: the window closes at once.
-void frmPlayerName::ShowModal(Game&, QWidget*) {}
+namespace {
+
+bool Refused(QChar c) {
+  return c.unicode() < 128 && IsRefusedNameChar(static_cast<char>(c.unicode()));
+}
+
+// Takes out of the box every character a name may not hold, whether typed or
+// pasted, and keeps the cursor where the user left it.
+class NameValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    int keptPos = pos;
+    for (int i = 0; i < input.size(); ++i) {
+      if (!Refused(input[i])) {
+        kept += input[i];
+      } else if (i < pos) {
+        --keptPos;
+      }
+    }
+    input = kept;
+    pos = keptPos;
+    return Acceptable;
+  }
+};
+
+void White(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  w->setPalette(p);
+}
+
+class PlayerNameDialog : public QDialog {
+ public:
+  explicit PlayerNameDialog(QWidget* parent)
+      : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setModal(true);
+    setFixedSize(226, 95);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto* lblPlayer = new QLabel("Enter Player's Name", this);
+    lblPlayer->setObjectName("lblPlayer");
+    lblPlayer->setFont(fonts::Make("MS Sans Serif", 9.75));
+    White(lblPlayer);
+    lblPlayer->move(48, 8);
+    lblPlayer->adjustSize();
+
+    txtPlayerName_ = new QLineEdit(this);
+    txtPlayerName_->setObjectName("txtPlayerName");
+    txtPlayerName_->setFont(fonts::Make("MS Sans Serif", 8.25));
+    txtPlayerName_->setGeometry(56, 32, 105, 19);
+    txtPlayerName_->setMaxLength(32767);
+    txtPlayerName_->setValidator(new NameValidator(txtPlayerName_));
+    QPalette tp = txtPlayerName_->palette();
+    tp.setColor(QPalette::Base, Qt::white);
+    tp.setColor(QPalette::Text, QColor(0, 0, 128));
+    txtPlayerName_->setPalette(tp);
+    // Enter does what "[OK]" does; the box takes no character for it.
+    QObject::connect(txtPlayerName_, &QLineEdit::returnPressed, this, [this] { lblOK_Click(); });
+
+    auto* lblOK = new ClickLabel("[OK]", this, [this] { lblOK_Click(); });
+    lblOK->setObjectName("lblOK");
+    lblOK->setFont(fonts::Make("MS Sans Serif", 9.75));
+    White(lblOK);
+    lblOK->move(96, 64);
+    lblOK->adjustSize();
+  }
+
+  void Run(Game& game) {
+    game_ = &game;
+    if (QWidget* over = parentWidget()) {
+      CentreOnParent(this, over);
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+    txtPlayerName_->setFocus();
+    exec();
+    game_ = nullptr;
+  }
+
+  // The dialog is left only by "[OK]" or Enter.
+  void reject() override {}
+
+ private:
+  void lblOK_Click() {
+    if (game_) PlayerNameOK(*game_, txtPlayerName_->text().toStdString());
+    done(QDialog::Accepted);  // hidden, not destroyed: the name is offered again
+  }
+
+  QLineEdit* txtPlayerName_;
+  Game* game_ = nullptr;
+};
+
+}  // namespace
+
+void frmPlayerName::ShowModal(Game& game, QWidget* parent) {
+  // One dialog for the life of the program (or of the window it belongs to).
+  static QPointer<PlayerNameDialog> dialog;
+  if (!dialog) dialog = new PlayerNameDialog(parent);
+  dialog->Run(game);
+}
 
 }  // namespace holdem

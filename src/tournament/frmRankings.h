@@ -1,16 +1,44 @@
 #pragma once
-// The standings pages.
+// The standings pages: the whole field, 25 places to a page.
 
-class QWidget;
+#include <QDialog>
+#include <array>
+
+#include "tournament/Standings.h"
+
+class QLabel;
 
 namespace holdem {
 
 class Game;
+class ClickLabel;
 
-class frmRankings {
+class frmRankings : public QDialog {
  public:
-  // Shows the window modally over parent; returns when it has closed.
+  // Loads the window: reads the standings file and fills page 1.
+  frmRankings(Game& game, QWidget* parent);
+  // Shows the window modally over parent; returns when it has closed. A file
+  // that cannot be read shows the message instead, and no window.
   static void ShowModal(Game& game, QWidget* parent);
+
+  bool Loaded() const { return loaded_; }
+  const Standings& Model() const { return model_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void reject() override {}  // only "[CLOSE]" closes the window
+
+ private:
+  void Mirror();
+  void Act(void (Standings::*handler)());
+
+  Standings model_;
+  bool loaded_ = false;
+  std::array<QLabel*, kPinnedRow + 1> lblRank_{}, lblName_{}, lblBank_{};
+  QLabel* lblPage_;
+  ClickLabel* lblPrevious_;
+  ClickLabel* lblNext_;
+  ClickLabel* lblClose_;
 };
 
 }  // namespace holdem

@@ -33,20 +33,20 @@ constexpr Expected kSounds[] = {
     {"THREEMOVED", 44100, 2.54},  {"FOURMOVED", 44100, 2.59}, {"FIVEMOVED", 44100, 2.73},
     {"SIXMOVED", 44100, 2.30},    {"GAMEOVER", 44100, 3.48},  {"WIN", 44100, 4.62}};
 
-const SoundSpec* Find(const std::string& name) {
-  for (const auto& spec : SoundSpecs())
-    if (name == spec.name) return &spec;
+const SoundFormat* Find(const std::string& name) {
+  for (const auto& sound : SoundFormats())
+    if (name == sound.name) return &sound;
   return nullptr;
 }
 
 TEST(SoundSynth, TwelveSoundsAsTheTableGivesThem) {
-  EXPECT_EQ(SoundSpecs().size(), std::size(kSounds));
+  EXPECT_EQ(SoundFormats().size(), std::size(kSounds));
   for (const Expected& e : kSounds) {
     SCOPED_TRACE(e.name);
-    const SoundSpec* spec = Find(e.name);
-    ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(static_cast<uint32_t>(spec->sampleRate), e.rate);
-    EXPECT_DOUBLE_EQ(spec->seconds, e.seconds);
+    const SoundFormat* sound = Find(e.name);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(sound->sampleRate), e.rate);
+    EXPECT_DOUBLE_EQ(sound->seconds, e.seconds);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(SoundSynth, EverySoundIsAWellFormedWaveOfItsLength) {
 }
 
 TEST(SoundSynth, SynthesisIsDeterministic) {
-  const SoundSpec& deal = *Find("DEAL");
+  const SoundFormat& deal = *Find("DEAL");
   EXPECT_EQ(SynthesiseWave(deal), SynthesiseWave(deal));
 }
 

@@ -120,10 +120,10 @@ TEST(Artwork, CardsHaveRoundedCornersAndAWhiteFace) {
   const QImage back = Image(CardBack());
   EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
   EXPECT_NE(back.pixel(15, 20), qRgb(255, 255, 255));  // patterned, not blank
-  // The back's card is a face's size, so a 69 x 94 card image shows it whole.
-  EXPECT_GT(qAlpha(back.pixel(68, 47)), 0);
-  EXPECT_EQ(qAlpha(back.pixel(70, 47)), 0);
-  EXPECT_EQ(qAlpha(back.pixel(34, 95)), 0);
+  // The back fills its 73 x 97 picture, so the image's border hugs it.
+  EXPECT_GT(qAlpha(back.pixel(72, 48)), 0);
+  EXPECT_GT(qAlpha(back.pixel(36, 96)), 0);
+  EXPECT_EQ(qAlpha(back.pixel(72, 96)), 0);
 }
 
 TEST(Artwork, ArrowsPointTheirWay) {

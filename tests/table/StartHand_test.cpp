@@ -93,6 +93,16 @@ TEST_F(StartHandTest, TwoAndThreePlayers) {
   EXPECT_EQ(game.CurrentPlayer, 3) << "three-handed the dealer acts first";
 }
 
+TEST_F(StartHandTest, OneSeatWithChipsPostsBothBlindsAndKeepsThemAll) {
+  Seat({80000, 0, 0, 0, 0, 0, 0, 0}, 600);
+  StartHand(3);
+  EXPECT_EQ(game.SmallBlindSeat, 1);
+  EXPECT_EQ(game.LargeBlindSeat, 1);
+  EXPECT_EQ(game.Pot, 1800);
+  EXPECT_EQ(game.RoundBet[1], 1800);
+  EXPECT_FLOAT_EQ(game.Bank[1] + static_cast<float>(game.RoundBet[1]), 80000);
+}
+
 TEST_F(StartHandTest, EmptySeatsKeepTheirPlaceInTheDealOrder) {
   Seat({5000, 0, 5000, 5000, 0, 5000, 5000, 5000});
   StartHand(2);  // dealer 3

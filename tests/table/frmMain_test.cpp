@@ -105,7 +105,7 @@ TEST_F(frmMainTest, EveryTableControlIsHiddenAtDesign) {
 }
 
 TEST_F(frmMainTest, WindowHasAFixedClientAreaBelowTheMenuBar) {
-  w.Form_Load("/nonexistent");
+  w.Form_Load("/nonexistent", false);
   EXPECT_EQ(w.windowTitle(), "Texas Hold'em");
   EXPECT_EQ(w.centralWidget()->size(), QSize(755, 508));
   EXPECT_EQ(w.centralWidget()->y(), w.menuBar()->height());
@@ -231,7 +231,7 @@ TEST_F(frmMainTest, SizedLabelsKeepThePointTheirAlignmentNames) {
 }
 
 TEST_F(frmMainTest, TheWinningPictureCoversTheTable) {
-  w.Form_Load("/nonexistent");
+  w.Form_Load("/nonexistent", false);
   game.cmdDeal.Visible = true;
   game.picTableMoney = true;
   w.Sync();

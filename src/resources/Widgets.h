@@ -1,0 +1,37 @@
+#pragma once
+// Small pieces the windows share: a label that acts as a button, as the
+// bracketed "[CLOSE]" labels of the borderless windows do, and centring a
+// dialog on the window that opened it.
+
+#include <QLabel>
+#include <functional>
+
+namespace holdem {
+
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  std::function<void()> onClick_;
+};
+
+// The borderless windows: a fixed client size on a plain background.
+void MakeBorderlessWindow(QWidget* window, const char* name, int width, int height,
+                          const QColor& background);
+// The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
+void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
+
+// Places the dialog at the centre of parent's frame; nothing without parent.
+void CentreOnParent(QWidget* dialog, QWidget* parent);
+
+// A label of the borderless grey windows: transparent, at (x, y), sized to
+// its text.
+QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,
+                   int y);
+
+}  // namespace holdem

@@ -1,0 +1,74 @@
+// Tip of the day: the tips file and the tip shown.
+#include "shell/Tips.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "table/Game.h"
+#include "tournament/RosterFile.h"
+
+namespace holdem {
+
+std::vector<std::string> SplitTips(std::string_view bytes) {
+  std::vector<std::string> tips;
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    tips.push_back(Cp1252ToUtf8(bytes.substr(0, end)));
+    std::size_t next = end;
+    if (next < bytes.size() && bytes[next] == '\r') ++next;
+    if (next < bytes.size() && bytes[next] == '\n') ++next;
+    bytes.remove_prefix(next);
+  }
+  return tips;
+}
+
+std::string MissingTipsText() {
+  const std::string file = kTipFileName;
+  return "That the " + file + " file was not found? " + "\r\n\r\n" + "Create a text file named " +
+         file + " using NotePad with 1 tip per line. " +
+         "Then place it in the same directory as the application. ";
+}
+
+void TipOfTheDay::Form_Load() {
+  chkLoadTipsAtStartup = true;
+  game_.rnd.Reseed();
+  if (!LoadTips(game_.AppPath + kTipFileName)) lblTipText = MissingTipsText();
+}
+
+bool TipOfTheDay::LoadTips(const std::string& sFile) {
+  std::error_code error;
+  if (sFile.empty() || !std::filesystem::is_regular_file(sFile, error)) return false;
+  std::ifstream file(sFile, std::ios::binary);
+  if (!file) return false;
+  std::string bytes(kMaxTipsFileBytes + 1, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  // A file cut short by the limit loses its last, unfinished line.
+  if (bytes.size() > kMaxTipsFileBytes) {
+    const std::size_t lastEnd = bytes.find_last_of("\r\n", kMaxTipsFileBytes - 1);
+    bytes.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  }
+  Tips = SplitTips(bytes);
+  DoNextTip();
+  return true;
+}
+
+void TipOfTheDay::DoNextTip() {
+  const auto count = static_cast<double>(Tips.size());
+  const double drawn = static_cast<double>(game_.rnd.Next()) * count + 1.0;
+  CurrentTip = static_cast<int32_t>(std::clamp(drawn, 1.0, std::max(count, 1.0)));
+  DisplayCurrentTip();
+}
+
+void TipOfTheDay::DisplayCurrentTip() {
+  if (CurrentTip < 1 || static_cast<std::size_t>(CurrentTip) > Tips.size()) return;
+  lblTipText = Tips[static_cast<std::size_t>(CurrentTip) - 1];
+}
+
+void TipOfTheDay::chkLoadTipsAtStartup_Click() {
+  game_.ShowTips = chkLoadTipsAtStartup;
+  game_.mnuTips.Checked = chkLoadTipsAtStartup;
+}
+
+}  // namespace holdem

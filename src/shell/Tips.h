@@ -1,0 +1,59 @@
+#pragma once
+// Tip of the day without its window: the tips file, the tip drawn at random
+// and the check box that keeps the Tip of the Day setting.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace holdem {
+
+class Game;
+
+inline constexpr const char* kTipFileName = "TIPOFDAY.TXT";
+
+// A tips file is a few kilobytes; a reader never takes more than this, so a
+// huge file costs no more than a large one.
+inline constexpr std::size_t kMaxTipsFileBytes = 1u << 20;
+
+// The lines of a tips file as UTF-8 text, one tip each. CR LF ends a line, and
+// so do a lone LF or CR; an empty line is an empty tip and a last line without
+// a line end is a tip as well. The bytes are Windows-1252.
+std::vector<std::string> SplitTips(std::string_view bytes);
+
+// What the window says when there is no tips file.
+std::string MissingTipsText();
+
+class TipOfTheDay {
+ public:
+  explicit TipOfTheDay(Game& game) : game_(game) {}
+
+  std::vector<std::string> Tips;  // tip n is Tips[n - 1]
+  int32_t CurrentTip = 0;
+  std::string lblTipText;
+  bool chkLoadTipsAtStartup = true;  // checked
+  bool Unloaded = false;             // the window has closed
+
+  // Checks the box, re-seeds the random source and reads the tips file from
+  // the program folder; without one the label explains how to make it.
+  void Form_Load();
+  // True when the file was found and read; a file that is missing or not a
+  // regular file gives false. A file beyond kMaxTipsFileBytes is read up to
+  // its last line end before that size.
+  bool LoadTips(const std::string& sFile);
+  void DisplayCurrentTip();
+
+  void cmdNextTip_Click() { DoNextTip(); }
+  void cmdOK_Click() { Unloaded = true; }
+  // The box has changed: the setting and the menu's check mark follow it.
+  void chkLoadTipsAtStartup_Click();
+
+ private:
+  void DoNextTip();
+
+  Game& game_;
+};
+
+}  // namespace holdem

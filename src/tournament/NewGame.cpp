@@ -1,0 +1,134 @@
+#include "tournament/NewGame.h"
+
+#include <limits>
+#include <memory>
+
+#include "table/Game.h"
+#include "tournament/NewGameForms.h"
+#include "tournament/RosterFile.h"
+
+namespace holdem {
+
+namespace {
+
+constexpr int32_t kFreshSmallBlind = 100;
+
+// A file can follow the layout and still hold a game that cannot be played:
+// such a file is a read error like any other.
+bool HeaderIsPlayable(const RosterHeader& header) {
+  if (header.Players < 1 || header.Players > kMaxSlots) return false;
+  if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
+  if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
+  return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= 1 &&
+         header.SmallBlind <= std::numeric_limits<int32_t>::max() / 2;
+}
+
+// Chips are never negative, places lie within the field, and all the chips
+// in play fit in a pot.
+bool RecordsArePlayable(const Roster& roster, int players) {
+  int64_t chips = 0;
+  for (int i = 1; i <= players; ++i) {
+    if (roster.PlayerBank[i] < 0) return false;
+    if (roster.PlayerFinish[i] < 0 || roster.PlayerFinish[i] > players) return false;
+    chips += roster.PlayerBank[i];
+  }
+  return chips <= std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
+int16_t DrawDealerSeat(RandomSource& random) {
+  const float product = random.Next() * 7.0f;
+  return static_cast<int16_t>(RoundEven(product) + 1);
+}
+
+LoadRequestBackup LoadRequestBackup::Take(const Game& game) {
+  return {game.Players, game.GameSpeed, game.Hand, game.SavedGamePath, game.SeatName[1]};
+}
+
+void LoadRequestBackup::Restore(Game& game) const {
+  game.Players = Players;
+  game.GameSpeed = GameSpeed;
+  game.Hand = Hand;
+  game.SavedGamePath = SavedGamePath;
+  game.SeatName[1] = SeatName1;
+}
+
+void Game::NewGame() {
+  const auto backup = LoadRequestBackup::Take(*this);
+  NewGameCanceled = true;  // a dialog closed any other way is a cancel
+  host.ShowNewGame(*this);
+  if (NewGameCanceled) return;
+  // The old game's hand waits while the name is asked: the dialog has already
+  // put the new game's field size and hand count in place, which that hand
+  // must not play on with. It goes on again if the new game cannot start.
+  const auto oldTimers = Timers;
+  const bool oldGameIsOver = GameIsOver;
+  StopAllHandTimers();
+  ApplyGameSpeed();
+  GameIsOver = false;
+  host.ShowPlayerName(*this);
+  SeatName[1] = NameForNewGame(sPlayerName);
+  if (LoadGame()) return;
+  backup.Restore(*this);
+  GameIsOver = oldGameIsOver;
+  Timers = oldTimers;
+  ApplyGameSpeed();
+  MsgBox(std::string("The new game could not be set up: the file ") + kTemplateFile +
+             " in the program folder is missing or damaged.",
+         MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// The whole file is read into a scratch roster first; the game is replaced
+// only when every record has been read and makes a playable game.
+bool Game::LoadGame() {
+  const bool newGame = SavedGamePath.empty();
+  const std::string path = newGame ? AppPath + kTemplateFile : SavedGamePath;
+  auto scratch = std::make_unique<Roster>();
+  scratch->PlayerSpare = roster.PlayerSpare;
+  RosterHeader header;
+  if (ReadRosterFile(path, header, *scratch, newGame ? Players : -1) != RosterReadError::None) {
+    return false;
+  }
+  if (newGame) header.Players = Players;
+  if (!HeaderIsPlayable(header) || !RecordsArePlayable(*scratch, header.Players)) return false;
+
+  // The abandoned hand stops before anything of the new game is shown.
+  StopAllHandTimers();
+  picTableMoney = false;
+  roster = std::move(*scratch);
+  Players = header.Players;
+  Hand = header.Hand;
+  DealerSeat = header.DealerSeat;
+  SmallBlind = header.SmallBlind;
+  PlayersLeft = 0;
+  for (int i = 1; i <= Players; ++i) {
+    if (roster.PlayerID[i] == 1) P1Finish = roster.PlayerFinish[i];
+    if (roster.PlayerFinish[i] == 0) ++PlayersLeft;
+  }
+  NextFinisher = PlayersLeft;
+  if (newGame) roster.PlayerName[1] = SeatName[1];
+  for (int s = 1; s <= 8; ++s) {
+    SeatName[s] = roster.PlayerName[s];
+    Bank[s] = static_cast<float>(roster.PlayerBank[s]);
+  }
+  if (Hand == 0) {
+    rnd.Reseed();
+    DealerSeat = DrawDealerSeat(rnd);
+    SmallBlind = kFreshSmallBlind;
+  }
+  for (int s = 1; s <= 8; ++s) {
+    lblBank[s] = {FormatMoney(Bank[s]), true};
+    lblName[s] = {SeatName[s], true};
+    lblBankDollarSign[s].Visible = true;
+  }
+  lblBlind.Caption = "Blinds: $" + FormatMoney(SmallBlind) + " - $" + FormatMoney(2.0 * SmallBlind);
+  lblGoodLuck = {Players > 8 && PlayersLeft < 9 ? "Final Table!" : "Good Luck!", true};
+  FileIsDirty = false;
+  BalanceTables();
+  D = 0;
+  StartHand();
+  return true;
+}
+
+}  // namespace holdem

@@ -1,0 +1,221 @@
+// The hands at tables 2 and up: every time a hand ends at table 1, each other
+// table in play plays one whole hand at once, unseen. The rules are table
+// 1's, run as plain loops; the showdown compares codes alone and has no side
+// pots, only a pay-back of what a seat put in above the biggest winner.
+#include "tournament/OtherTables.h"
+
+#include <algorithm>
+#include <string>
+
+#include "table/Betting.h"
+#include "table/Game.h"
+
+namespace holdem {
+
+namespace {
+
+// The streets after the flop: round, deal position, cards known.
+struct Street {
+  int16_t round, d, cardsKnown;
+};
+constexpr Street kFlop{2, 19, 5};
+constexpr Street kLaterStreets[] = {{3, 20, 6}, {4, 21, 7}};
+
+void LoadTable(Game& g, int16_t t) {
+  g.BetRound = 1;
+  g.CardsKnown = 0;
+  g.D = 0;
+  g.Pot = 0;
+  g.HighBetIndex = 0;
+  g.HighBetValue = 0;
+  g.PlayersInHand = 0;
+  for (int s = 1; s <= 8; ++s) {
+    g.Winner[s] = 0;
+    g.HoleClass[s] = 9;
+    g.HandRank[s] = 200;
+    g.HandName[s].clear();
+    g.HasRaised[s] = false;
+    g.RoundBet[s] = 0;
+    g.BetTotal[s] = 0;
+    g.TableBank[s] = g.roster.PlayerBank[SlotOf(t, s)];
+    g.InHand[s] = g.TableBank[s] > 0;
+    if (g.InHand[s]) ++g.PlayersInHand;
+  }
+}
+
+// Moves up to `amount` from the seat's stack into its round bet and the pot.
+void PutIn(Game& g, int s, int32_t amount) {
+  amount = std::min(amount, g.TableBank[s]);
+  g.TableBank[s] -= amount;
+  g.RoundBet[s] += amount;
+  g.Pot += amount;
+}
+
+void StartStreet(Game& g, const Street& street, int16_t dealer) {
+  g.BetRound = street.round;
+  g.CurrentPlayer = g.FirstInHandFrom(NextSeat(dealer));
+  for (int s = 1; s <= 8; ++s) {
+    g.HasRaised[s] = false;
+    g.BetTotal[s] += g.RoundBet[s];
+    g.RoundBet[s] = 0;
+  }
+  g.HighBetIndex = 0;
+  g.HighBetValue = 0;
+  g.D = street.d;
+  g.CardsKnown = street.cardsKnown;
+}
+
+// The next seat that is in the hand and has chips, or the closing seat;
+// back at the seat after s when none of the eight stops the walk.
+int16_t NextToAct(const Game& g, int16_t s) {
+  int16_t seat = NextSeat(s);
+  for (int i = 0; i < 8; ++i) {
+    if (g.InHand[seat] && (g.TableBank[seat] > 0 || seat == g.HighBetIndex)) break;
+    seat = NextSeat(seat);
+  }
+  return seat;
+}
+
+// Applies one seat's decision; true when its fold left one seat in the hand.
+bool ActFor(Game& g, int16_t s, bool preFlop) {
+  ComputerTurn turn;
+  turn.preFlop = preFlop;
+  turn.highBetValue = g.HighBetValue;
+  turn.roundBet = g.RoundBet[s];
+  turn.stack = g.TableBank[s];
+  turn.hasRaised = g.HasRaised[s];
+  turn.callPercent = g.CallPercent;
+  turn.raisePercent = g.RaisePercent;
+  turn.quotient = BetQuotient::Double;
+  const ComputerDecision d = DecideComputerSeat(g.rnd, turn);
+  if (d.action == ComputerAction::Raise) g.HasRaised[s] = true;
+  const bool folded = d.action == ComputerAction::Fold;
+  if (folded) {
+    g.InHand[s] = false;
+    --g.PlayersInHand;
+  }
+  PutIn(g, s, d.amount);
+  if (g.RoundBet[s] > g.HighBetValue) {
+    g.HighBetValue = g.RoundBet[s];
+    g.HighBetIndex = s;
+    g.HasRaised[s] = true;
+  } else if (!preFlop && d.amount == 0 && g.HighBetIndex == 0) {
+    g.HighBetIndex = s;  // the first check marks where the round closes
+  }
+  return folded && g.PlayersInHand == 1;
+}
+
+}  // namespace
+
+void PlayTableBettingRound(Game& g) {
+  const bool preFlop = g.BetRound == 1;
+  for (int turn = 0; turn < kMaxTurnsPerRound; ++turn) {
+    const int16_t s = g.CurrentPlayer;
+    if (preFlop && !g.InHand[s]) continue;
+    g.SetAIBetOdds(s);
+    if (s == g.HighBetIndex) return;
+    if (ActFor(g, s, preFlop)) return;
+    g.PreviousPlayer = s;
+    g.CurrentPlayer = NextToAct(g, s);
+    if (g.CurrentPlayer == g.HighBetIndex) return;
+  }
+}
+
+void PlayTableShowdown(Game& g, int16_t t) {
+  int16_t WinnerCount = 0;
+  for (int s = 1; s <= 8; ++s) {
+    g.BetTotal[s] += g.RoundBet[s];
+    if (!g.InHand[s]) {
+      g.HandRank[s] = 200;
+      continue;
+    }
+    // Equal codes tie outright: kickers are not compared here.
+    if (WinnerCount == 0 || g.HandRank[s] < g.HandRank[g.Winner[1]]) {
+      WinnerCount = 1;
+      g.Winner[1] = static_cast<int16_t>(s);
+    } else if (g.HandRank[s] == g.HandRank[g.Winner[1]]) {
+      g.Winner[++WinnerCount] = static_cast<int16_t>(s);
+    }
+  }
+  const int64_t PotAtShowdown = g.Pot;
+  int32_t TopWinnerTotal = 0;
+  for (int w = 1; w <= WinnerCount; ++w)
+    TopWinnerTotal = std::max(TopWinnerTotal, g.BetTotal[g.Winner[w]]);
+
+  int64_t PaidBack = 0;
+  int64_t PaidOut = 0;
+  for (int s = 1; s <= 8; ++s) {
+    if (!g.InHand[s] || g.BetTotal[s] <= TopWinnerTotal) continue;
+    const int32_t back = g.BetTotal[s] - TopWinnerTotal;
+    g.TableBank[s] += back;
+    g.Pot -= back;
+    PaidBack += back;
+    PaidOut += back;
+  }
+  if (WinnerCount >= 2) {
+    for (int w = 1; w <= WinnerCount; ++w) {
+      if (g.Pot % (100 * WinnerCount) == 0) break;
+      g.TableBank[g.Winner[w]] += 100;
+      g.Pot -= 100;
+      PaidOut += 100;
+    }
+  }
+  for (int w = 1; w <= WinnerCount; ++w) {
+    const int32_t share = RoundToInt32(static_cast<double>(g.Pot) / WinnerCount);
+    g.TableBank[g.Winner[w]] += share;
+    PaidOut += share;
+  }
+
+  for (int s = 1; s <= 8; ++s) g.roster.PlayerBank[SlotOf(t, s)] = g.TableBank[s];
+  if (PaidOut != PotAtShowdown) {
+    g.MsgBox("Total Pot: " + std::to_string(PotAtShowdown) + "   Total Paid: " +
+             std::to_string(PaidOut) + "   Paid Back: " + std::to_string(PaidBack) +
+             "   Winners: " + std::to_string(WinnerCount));
+  }
+}
+
+void Game::PlayOtherTables() {
+  const int last = std::min<int>(NumTables, kMaxTables);
+  for (int16_t t = 2; t <= last; ++t) PlayTableHand(t);
+}
+
+void Game::PlayTableHand(const int16_t& t) {
+  if (t < 1 || t > kMaxTables) return;
+  LoadTable(*this, t);
+  // A table with one player with chips, or none, plays no hand.
+  if (PlayersInHand < 2) return;
+
+  int16_t& dealer = TableDealer[t];
+  for (int i = 0; i < 8; ++i) {
+    dealer = NextSeat(dealer);
+    if (InHand[dealer]) break;
+  }
+  SmallBlindSeat = FirstInHandFrom(NextSeat(dealer));
+  LargeBlindSeat = FirstInHandFrom(NextSeat(SmallBlindSeat));
+  CurrentPlayer = FirstInHandFrom(NextSeat(LargeBlindSeat));
+  PutIn(*this, SmallBlindSeat, SmallBlind);
+  PutIn(*this, LargeBlindSeat, 2 * SmallBlind);
+  HighBetIndex = LargeBlindSeat;
+  HighBetValue = 2 * SmallBlind;
+
+  ShuffleAndDeal(dealer);
+  D = 16;
+  CardsKnown = 2;
+  RateHoleCards();
+
+  PlayTableBettingRound(*this);
+  if (PlayersInHand > 1) StartStreet(*this, kFlop, dealer);
+  // A fold before the flop leaves one seat, evaluated on its two cards.
+  EvaluateHands();
+  for (const Street& street : kLaterStreets) {
+    if (PlayersInHand <= 1) break;
+    PlayTableBettingRound(*this);
+    if (PlayersInHand <= 1) break;
+    StartStreet(*this, street, dealer);
+    EvaluateHands();
+  }
+  if (PlayersInHand > 1) PlayTableBettingRound(*this);
+  PlayTableShowdown(*this, t);
+}
+
+}  // namespace holdem

@@ -1,0 +1,115 @@
+#pragma once
+// A game with its own program folder: a fresh temporary folder holding a copy
+// of the new-game template, removed after the test. Saved games are written
+// into it, and the dialogs of a new game are answered from the script.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "FakeHost.h"
+#include "table/Game.h"
+#include "tournament/NewGameForms.h"
+#include "tournament/RosterFile.h"
+
+namespace holdem::testing {
+
+namespace fs = std::filesystem;
+
+inline std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void Spit(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+}
+
+class GameFolder : public ::testing::Test {
+ protected:
+  FakeHost host;
+  ScriptedRandom rnd;
+  SeededRandom shuffles{20240611};
+  Game game{host, rnd};
+  fs::path dir;
+
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("holdem_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(HOLDEM_SOURCE_DIR) / "data" / "gamedata.dat", dir / "gamedata.dat");
+    game.AppPath = dir.string() + "/";
+    rnd.fallback = &shuffles;  // draws a test does not script
+  }
+
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+
+  // The new-game dialog answers with these entries, the name dialog with
+  // this name.
+  void AnswerNewGame(std::string type, std::string players, std::string speed,
+                     std::string name = "Ann") {
+    host.onNewGame = [=](Game& g) {
+      NewGameForm form;
+      form.Form_Load(g);
+      form.cbGameType = type;
+      form.cbPlayers = players;
+      form.cbSpeed = speed;
+      form.lblOK_Click(g);
+    };
+    host.onPlayerName = [=](Game& g) { PlayerNameOK(g, name); };
+  }
+
+  // Starts a new game through the dialogs, as File > New does.
+  void StartNewGame(std::string type = "Single Table", std::string players = "80") {
+    AnswerNewGame(type, players, "Fast");
+    game.NewGame();
+  }
+
+  // Writes a saved game into the folder and returns its path.
+  std::string WriteSave(const std::string& name, std::string_view bytes) const {
+    const fs::path path = dir / name;
+    Spit(path, bytes);
+    return path.string();
+  }
+
+  // Everything a failed load or save must leave as it was.
+  std::string Snapshot() const {
+    const RosterHeader all{1000, game.Hand, game.DealerSeat, game.SmallBlind};
+    std::ostringstream s;
+    s << FormatRoster(all, game.roster) << game.Players << ',' << game.PlayersLeft << ','
+      << game.NextFinisher << ',' << game.P1Finish << ',' << game.GameSpeed << ','
+      << game.SavedGamePath << ',' << game.GameIsOver << ',' << game.FileIsDirty << ',' << game.D
+      << ',' << game.lblBlind.Caption << ',' << game.lblGoodLuck.Caption << ','
+      << game.picTableMoney << ',' << game.NumTables << ',';
+    for (int s2 = 1; s2 <= 8; ++s2)
+      s << game.SeatName[s2] << '|' << game.Bank[s2] << '|' << game.lblName[s2].Caption << '|';
+    for (const auto& t : game.Timers) s << t.Enabled;
+    return s.str();
+  }
+
+  // The game is as the snapshot shows it; a failure names the first change.
+  ::testing::AssertionResult Unchanged(const std::string& before) const {
+    const std::string now = Snapshot();
+    if (now == before) return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < now.size() && at < before.size() && now[at] == before[at]) ++at;
+    const size_t from = at < 40 ? 0 : at - 40;
+    return ::testing::AssertionFailure()
+           << "changed at " << at << ": was ..." << before.substr(from, 80) << "... now ..."
+           << now.substr(from, 80) << "...";
+  }
+};
+
+}  // namespace holdem::testing

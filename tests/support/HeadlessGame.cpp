@@ -1,0 +1,229 @@
+#include "HeadlessGame.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <set>
+
+#include "FakeHost.h"
+#include "table/BetAmount.h"
+#include "table/Game.h"
+#include "table/HandEnd.h"
+#include "tournament/RosterFile.h"
+
+namespace holdem::testing {
+
+namespace {
+
+constexpr size_t kMaxFaults = 5;
+constexpr int kMaxTicksPerHand = 200000;
+
+std::string TemplatePath() {
+  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "gamedata.dat")
+      .string();
+}
+
+int RunningTimer(const Game& g) {
+  for (int i = 0; i < kTimerCount; ++i)
+    if (g.Timers[i].Enabled) return i;
+  return -1;
+}
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(const HeadlessSetup& setup)
+      : random_(setup.seed), policy_(setup.seed ^ 0x5eedu), tight_(setup.policy == Policy::Tight) {
+    host_.onBetAmount = [this](Game& g) { TypeBetAmount(g); };
+    host_.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };  // its "[CLOSE]"
+    NewGame(setup.players, setup.player1Chips);
+  }
+
+  HeadlessOutcome Play(int maxHands) {
+    while (outcome_.hands < maxHands && !Failed()) {
+      PlayHand();
+      ++outcome_.hands;
+      CheckHandEnd();
+      if (game_.GameIsOver || Failed()) break;
+      game_.cmdDeal_Click();
+    }
+    outcome_.over = game_.GameIsOver;
+    outcome_.player1Out = game_.roster.PlayerBank[1] <= 0;
+    outcome_.playersLeft = game_.PlayersLeft;
+    outcome_.player1Finish = game_.P1Finish;
+    if (game_.GameIsOver) CheckGameEnd();
+    return outcome_;
+  }
+
+ private:
+  void NewGame(int16_t players, int32_t player1Chips) {
+    if (!StartNewGame(game_, players, player1Chips)) {
+      Fault("the new-game template cannot be read");
+      return;
+    }
+    for (int slot = 1; slot <= kMaxSlots; ++slot) chips_ += game_.roster.PlayerBank[slot];
+  }
+
+  void PlayHand() {
+    for (int tick = 0; tick < kMaxTicksPerHand; ++tick) {
+      CheckTimers();
+      if (game_.cmdPlay[1].Visible) {
+        ActForPlayer1();
+        continue;
+      }
+      const int running = RunningTimer(game_);
+      if (running < 0) {
+        if (!game_.cmdDeal.Visible && !game_.GameIsOver)
+          Fault("the hand stopped with nothing to do");
+        return;
+      }
+      game_.Tick(static_cast<TimerId>(running));
+    }
+    Fault("a hand did not end");
+  }
+
+  bool Enabled(int i) const { return game_.cmdPlay[i].Visible && game_.cmdPlay[i].Enabled; }
+
+  // Player 1's hand, as the tight policy judges it.
+  bool Good() const {
+    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 4 : game_.HandRank[1] <= 151;
+  }
+  bool Strong() const {
+    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 2 : game_.HandRank[1] <= 138;
+  }
+
+  // Bets or raises now and then; calls up to a third of the stack; else
+  // checks when it may, else folds.
+  void ActForPlayer1() {
+    const int32_t toCall = game_.HighBetValue - game_.RoundBet[1];
+    const bool mayBet = !tight_ || Strong();
+    const bool mayCall = !tight_ || Good();
+    if (mayBet && Chance(0.12) && Enabled(3) &&
+        game_.Bank[1] > static_cast<float>(std::max(toCall, 0))) {
+      game_.cmdPlay_Click(3);
+      if (!game_.cmdPlay[1].Visible) return;  // the bet went in
+    }
+    if (mayCall && Enabled(2) && static_cast<float>(toCall) <= game_.Bank[1] / 3) {
+      game_.cmdPlay_Click(2);
+    } else if (Enabled(1)) {
+      game_.cmdPlay_Click(1);
+    } else {
+      game_.cmdPlay_Click(4);
+    }
+  }
+
+  // The bet-amount dialog: a few big blinds, now and then all in; cancelled
+  // when not even $100 is left to raise.
+  void TypeBetAmount(Game& g) {
+    BetAmountDialog dialog(g);
+    const int64_t room = g.GetP1Bank() - (g.GetHighBetIndex() != 0 ? g.GetP1AmountToCall() : 0);
+    const int64_t hundreds = room / 100;
+    if (hundreds <= 0) {
+      dialog.cmdCancel_Click();
+      return;
+    }
+    const int64_t blinds = std::max<int64_t>(1, g.SmallBlind / 50);
+    const int64_t pick =
+        Chance(0.1) ? hundreds : std::min<int64_t>(hundreds, blinds * (1 + policy_() % 4));
+    dialog.txtBetAmount = std::to_string(pick * 100);
+    dialog.cmdOK_Click();
+  }
+
+  bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(policy_) < p; }
+
+  void CheckTimers() {
+    if (game_.EnabledTimerCount() > 1) Fault("two hand timers run at once");
+    if (game_.cmdPlay[1].Visible && game_.EnabledTimerCount() != 0)
+      Fault("a hand timer runs while player 1's buttons are up");
+  }
+
+  void CheckHandEnd() {
+    const Roster& r = game_.roster;
+    int64_t chips = 0;
+    std::set<int> places;
+    for (int slot = 1; slot <= kMaxSlots; ++slot) {
+      chips += r.PlayerBank[slot];
+      if (r.PlayerBank[slot] < 0) Fault("a negative stack in slot " + std::to_string(slot));
+      if (slot > game_.Players) continue;
+      const bool out = r.PlayerBank[slot] <= 0;
+      if (out != (r.PlayerFinish[slot] > 0))
+        Fault("slot " + std::to_string(slot) + " is out without a place or placed with chips");
+      if (out && !places.insert(r.PlayerFinish[slot]).second) Fault("two players share a place");
+    }
+    if (chips != chips_)
+      Fault("chips changed from " + std::to_string(chips_) + " to " + std::to_string(chips));
+    if (!places.empty() &&
+        (*places.begin() != game_.PlayersLeft + 1 || *places.rbegin() != game_.Players))
+      Fault("the places do not fill from the bottom");
+    if (game_.NextFinisher != game_.PlayersLeft) Fault("the next place is not the count left");
+    for (const auto& box : host_.msgBoxes) Fault("message box: " + box.text);
+    host_.msgBoxes.clear();
+    if (!game_.GameIsOver) CheckTables();
+  }
+
+  void CheckTables() {
+    for (int t = 1; t <= kMaxTables; ++t) {
+      int n = 0;
+      for (int s = 1; s <= kSeatsPerTable; ++s) n += game_.roster.PlayerBank[SlotOf(t, s)] > 0;
+      if (t > game_.NumTables && n > 0) Fault("players with chips beyond the tables in play");
+      if (t > 1 && t <= game_.NumTables && n < 2)
+        Fault("table " + std::to_string(t) + " in play with fewer than two players");
+    }
+  }
+
+  void CheckGameEnd() {
+    if (outcome_.player1Out) {
+      if (game_.P1Finish < 2) Fault("player 1 is out without a place");
+    } else if (game_.PlayersLeft != 1) {
+      Fault("the game ended with " + std::to_string(game_.PlayersLeft) + " players left");
+    }
+  }
+
+  void Fault(const std::string& what) {
+    if (outcome_.faults.size() < kMaxFaults)
+      outcome_.faults.push_back("hand " + std::to_string(outcome_.hands) + ": " + what);
+  }
+  bool Failed() const { return !outcome_.faults.empty(); }
+
+  FakeHost host_;
+  SeededRandom random_;
+  std::mt19937 policy_;
+  bool tight_;
+  Game game_{host_, random_};
+  int64_t chips_ = 0;
+  HeadlessOutcome outcome_;
+};
+
+}  // namespace
+
+bool StartNewGame(Game& g, int16_t players, int32_t player1Chips) {
+  RosterHeader header;
+  if (ReadRosterFile(TemplatePath(), header, g.roster, players) != RosterReadError::None)
+    return false;
+  if (player1Chips > 0) g.roster.PlayerBank[1] = player1Chips;
+  g.Players = players;
+  g.PlayersLeft = 0;
+  for (int slot = 1; slot <= players; ++slot) g.PlayersLeft += g.roster.PlayerFinish[slot] == 0;
+  g.NextFinisher = g.PlayersLeft;
+  g.Hand = 0;
+  g.DealerSeat = static_cast<int16_t>(RoundEven(g.rnd.Next() * 7.0f) + 1);
+  g.SmallBlind = 100;
+  g.lblGoodLuck.Caption = "Good Luck!";
+  g.BalanceTables();
+  g.StartHand();
+  return true;
+}
+
+void PlayToHandOver(Game& g) {
+  for (int tick = 0; tick < kMaxTicksPerHand; ++tick) {
+    if (g.cmdPlay[1].Visible) g.cmdPlay_Click(4);
+    const int running = RunningTimer(g);
+    if (running < 0 || running == static_cast<int>(TimerId::HandOver)) return;
+    g.Tick(static_cast<TimerId>(running));
+  }
+}
+
+HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup) {
+  return HeadlessGame(setup).Play(setup.maxHands);
+}
+
+}  // namespace holdem::testing

@@ -1,0 +1,36 @@
+#include "HeadlessGame.h"
+
+#include <gtest/gtest.h>
+
+namespace holdem::testing {
+
+// Whole games to their end: after every hand the chips are all there, no
+// stack is negative, the places are distinct and fill from the bottom, every
+// table in play has a game; at every tick at most one hand timer runs.
+TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
+  HeadlessSetup setups[] = {
+      {8, 1, Policy::Loose},
+      {8, 2, Policy::Tight},
+      {80, 3, Policy::Loose},
+      {200, 4, Policy::Tight},
+      {1000, 5, Policy::Loose},
+      {1000, 6, Policy::Tight},
+      // A deep stack carries player 1 through the merging of the tables to
+      // the last opponent.
+      {8, 7, Policy::Tight, 800000},
+      {80, 8, Policy::Tight, 8000000},
+      {1000, 9, Policy::Tight, 6000000},
+  };
+  for (const HeadlessSetup& setup : setups) {
+    SCOPED_TRACE(std::to_string(setup.players) + " players, seed " + std::to_string(setup.seed));
+    const HeadlessOutcome o = PlayHeadlessGame(setup);
+    for (const std::string& fault : o.faults) ADD_FAILURE() << fault;
+    EXPECT_TRUE(o.over) << o.hands << " hands";
+    if (o.player1Out)
+      EXPECT_GE(o.player1Finish, 2);
+    else
+      EXPECT_EQ(o.playersLeft, 1);
+  }
+}
+
+}  // namespace holdem::testing

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "FakeHost.h"
+#include "table/Game.h"
+
+namespace holdem {
+namespace {
+
+using testing::FakeHost;
+using testing::ScriptedRandom;
+
+class BalanceTablesTest : public ::testing::Test {
+ protected:
+  BalanceTablesTest() {
+    g.Players = 80;
+    for (int slot = 1; slot <= kMaxSlots; ++slot) {
+      g.roster.PlayerName[slot] = "P" + std::to_string(slot);
+      g.roster.PlayerID[slot] = static_cast<int16_t>(slot);
+    }
+  }
+
+  // Seats 1..count of the table hold chips, the rest are empty.
+  void Seat(int table, int count) {
+    for (int seat = 1; seat <= kSeatsPerTable; ++seat)
+      g.roster.PlayerBank[SlotOf(table, seat)] = seat <= count ? 1000 : 0;
+  }
+  void Seat(std::initializer_list<int> counts) {
+    int table = 1;
+    for (int count : counts) Seat(table++, count);
+  }
+  int Count(int table) const {
+    int n = 0;
+    for (int seat = 1; seat <= kSeatsPerTable; ++seat)
+      n += g.roster.PlayerBank[SlotOf(table, seat)] > 0;
+    return n;
+  }
+  int IdAt(int slot) const { return g.roster.PlayerID[slot]; }
+
+  FakeHost host;
+  ScriptedRandom rnd;
+  Game g{host, rnd};
+};
+
+TEST_F(BalanceTablesTest, SingleTableGameOnlyCountsOneTable) {
+  g.Players = 8;
+  Seat({3});
+  g.lblGoodLuck.Caption = "Good Luck!";
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 1);
+  EXPECT_EQ(g.lblGoodLuck.Caption, "Good Luck!");
+  EXPECT_TRUE(host.sounds.empty());
+}
+
+TEST_F(BalanceTablesTest, TenFullTablesStayAsTheyAre) {
+  Seat({8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 10);
+  EXPECT_EQ(g.PlayersLeft, 80);
+  for (int slot = 1; slot <= 80; ++slot) EXPECT_EQ(IdAt(slot), slot);
+}
+
+TEST_F(BalanceTablesTest, ShortTableIsFilledFromTheHighestFullestTables) {
+  Seat({8, 8, 4, 8, 8, 8, 8, 8, 8, 8});  // 76 left
+  g.BalanceTables();
+  // Table 10's first player, then table 9's, take table 3's first empty seats.
+  EXPECT_EQ(IdAt(SlotOf(3, 5)), SlotOf(10, 1));
+  EXPECT_EQ(IdAt(SlotOf(3, 6)), SlotOf(9, 1));
+  EXPECT_EQ(Count(3), 6);
+  EXPECT_EQ(Count(9), 7);
+  EXPECT_EQ(Count(10), 7);
+  EXPECT_EQ(g.NumTables, 10);
+  EXPECT_EQ(g.PlayersLeft, 76);
+}
+
+TEST_F(BalanceTablesTest, LastTableClosesIntoTheFirstEmptySeats) {
+  Seat({8, 7, 8, 8, 7, 8, 8, 8, 8, 2});  // 72 left: they fit on nine tables
+  g.BalanceTables();
+  EXPECT_EQ(IdAt(SlotOf(2, 8)), SlotOf(10, 1));
+  EXPECT_EQ(IdAt(SlotOf(5, 8)), SlotOf(10, 2));
+  EXPECT_EQ(Count(10), 0);
+  EXPECT_EQ(g.NumTables, 9);
+}
+
+TEST_F(BalanceTablesTest, TwoTablesMergeIntoTheFinalTable) {
+  Seat({5, 3});
+  g.BalanceTables();
+  EXPECT_EQ(Count(1), 8);
+  EXPECT_EQ(Count(2), 0);
+  EXPECT_EQ(IdAt(6), SlotOf(2, 1));
+  EXPECT_EQ(IdAt(8), SlotOf(2, 3));
+  EXPECT_EQ(g.NumTables, 1);
+  EXPECT_EQ(g.lblGoodLuck.Caption, "Final Table!");
+  EXPECT_EQ(host.sounds, std::vector<std::string>{"THREEMOVED"});
+}
+
+TEST_F(BalanceTablesTest, PlayerOneStaysWhenTableOneIsFullest) {
+  Seat({8, 5, 4});
+  g.BalanceTables();
+  EXPECT_EQ(IdAt(1), 1);
+  // Table 1's second seat goes first, then its third.
+  EXPECT_EQ(IdAt(SlotOf(3, 5)), 2);
+  EXPECT_EQ(IdAt(SlotOf(2, 6)), 3);
+  EXPECT_EQ(Count(1), 6);
+  EXPECT_TRUE(host.sounds.empty());
+}
+
+// A game saved after player 1 went out and opened again: closing a table
+// fills the empty seats but never player 1's slot.
+TEST_F(BalanceTablesTest, ClosingATableLeavesPlayerOnesEmptySlotAlone) {
+  Seat({4, 4, 2});
+  g.roster.PlayerBank[1] = 0;
+  g.roster.PlayerFinish[1] = 11;
+  g.BalanceTables();
+  EXPECT_EQ(IdAt(1), 1);
+  EXPECT_EQ(IdAt(5), SlotOf(3, 1));
+  EXPECT_EQ(IdAt(6), SlotOf(3, 2));
+  EXPECT_EQ(Count(3), 0);
+}
+
+TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
+  struct Case {
+    std::initializer_list<int> tables;
+    bool soundOn;
+    const char* sound;  // nullptr: none
+  };
+  const Case cases[] = {
+      {{5, 2}, true, "TWOMOVED"},                           // 5 -> 7
+      {{5, 2}, false, nullptr},   {{7, 4}, true, nullptr},  // 7 -> 6
+      {{1, 7}, true, nullptr},                              // 1 -> 8
+      {{7, 1}, true, "MOVED"},
+  };
+  for (const Case& c : cases) {
+    FakeHost h;
+    Game game{h, rnd};
+    game.Players = 80;
+    game.mnuSound.Checked = c.soundOn;
+    int table = 1;
+    for (int count : c.tables) {
+      for (int seat = 1; seat <= kSeatsPerTable; ++seat)
+        game.roster.PlayerBank[SlotOf(table, seat)] = seat <= count ? 1000 : 0;
+      ++table;
+    }
+    game.BalanceTables();
+    if (c.sound)
+      EXPECT_EQ(h.sounds, std::vector<std::string>{c.sound}) << *c.tables.begin();
+    else
+      EXPECT_TRUE(h.sounds.empty()) << *c.tables.begin();
+  }
+}
+
+TEST_F(BalanceTablesTest, OddFieldSizeBalancesAsATournament) {
+  g.Players = 50;
+  Seat({2, 1});
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 1);
+  EXPECT_EQ(Count(1), 3);
+}
+
+TEST(SetBlinds, FollowsTheScheduleAtItsThresholds) {
+  struct Case {
+    int16_t players, left;
+    int32_t smallBlind;
+  };
+  const Case cases[] = {
+      {8, 7, 100},      {8, 6, 200},       {8, 3, 600},      {8, 2, 1000},     {80, 61, 100},
+      {80, 60, 200},    {80, 11, 1000},    {80, 4, 4000},    {80, 3, 8000},    {200, 161, 100},
+      {200, 160, 200},  {200, 31, 1500},   {200, 4, 10000},  {200, 3, 15000},  {1000, 901, 100},
+      {1000, 900, 200}, {1000, 16, 15000}, {1000, 8, 20000}, {1000, 4, 25000}, {1000, 3, 35000},
+  };
+  FakeHost host;
+  ScriptedRandom rnd;
+  for (const Case& c : cases) {
+    Game g{host, rnd};
+    g.Players = c.players;
+    g.PlayersLeft = c.left;
+    g.SetBlinds();
+    EXPECT_EQ(g.SmallBlind, c.smallBlind) << c.players << " players, " << c.left << " left";
+  }
+}
+
+TEST(SetBlinds, UnknownFieldSizeKeepsTheBlind) {
+  FakeHost host;
+  ScriptedRandom rnd;
+  Game g{host, rnd};
+  g.Players = 50;
+  g.PlayersLeft = 2;
+  g.SmallBlind = 300;
+  g.SetBlinds();
+  EXPECT_EQ(g.SmallBlind, 300);
+}
+
+}  // namespace
+}  // namespace holdem

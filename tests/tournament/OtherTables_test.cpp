@@ -1,0 +1,179 @@
+#include "tournament/OtherTables.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "FakeHost.h"
+#include "table/Game.h"
+
+namespace holdem {
+namespace {
+
+using testing::FakeHost;
+using testing::ScriptedRandom;
+
+class OtherTablesTest : public ::testing::Test {
+ protected:
+  OtherTablesTest() {
+    g.Players = 80;
+    g.SmallBlind = 100;
+  }
+
+  // Seat s of table t holds these chips.
+  void Chips(int t, std::initializer_list<std::pair<int, int32_t>> seats) {
+    for (auto [s, chips] : seats) g.roster.PlayerBank[SlotOf(t, s)] = chips;
+  }
+  int32_t BankAt(int t, int s) const { return g.roster.PlayerBank[SlotOf(t, s)]; }
+  void Shuffle() {
+    for (int i = 0; i < 52; ++i) rnd.Push(0.0f);
+  }
+
+  FakeHost host;
+  ScriptedRandom rnd;
+  Game g{host, rnd};
+};
+
+// The end of a hand at table 2, with what each seat put in and its code.
+struct ShowdownSeat {
+  int seat;
+  int32_t total;
+  int16_t code;  // 0: folded
+};
+
+TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
+  struct Case {
+    const char* what;
+    std::vector<ShowdownSeat> seats;
+    std::vector<int32_t> paid;  // by seat 1..8
+    const char* box;
+  };
+  const Case cases[] = {
+      {"$300 for two", {{2, 150, 61}, {5, 150, 61}}, {0, 200, 0, 0, 100, 0, 0, 0}, nullptr},
+      {"$500 for three",
+       {{1, 100, 40}, {3, 200, 40}, {4, 100, 40}, {6, 100, 0}},
+       {200, 0, 200, 100, 0, 0, 0, 0},
+       nullptr},
+      {"pay-back",
+       {{1, 500, 11}, {2, 1000, 150}, {3, 300, 0}},
+       {1300, 500, 0, 0, 0, 0, 0, 0},
+       nullptr},
+      {"folded seat above the winner gets nothing back",
+       {{1, 200, 11}, {2, 900, 0}},
+       {1100, 0, 0, 0, 0, 0, 0, 0},
+       nullptr},
+      {"$350 for three",
+       {{1, 100, 139}, {2, 100, 139}, {3, 100, 139}, {4, 50, 0}},
+       {117, 117, 117, 0, 0, 0, 0, 0},
+       "Total Pot: 350   Total Paid: 351   Paid Back: 0   Winners: 3"},
+  };
+  for (const Case& c : cases) {
+    FakeHost h;
+    Game game{h, rnd};
+    game.TableBank.fill(0);
+    for (const ShowdownSeat& s : c.seats) {
+      game.InHand[s.seat] = s.code != 0;
+      game.HandRank[s.seat] = s.code;
+      game.BetTotal[s.seat] = s.total / 2;  // the rest in the last round
+      game.RoundBet[s.seat] = s.total - s.total / 2;
+      game.Pot += s.total;
+    }
+    PlayTableShowdown(game, 2);
+    for (int s = 1; s <= 8; ++s)
+      EXPECT_EQ(game.roster.PlayerBank[SlotOf(2, s)], c.paid[s - 1]) << c.what << ", seat " << s;
+    if (c.box) {
+      ASSERT_EQ(h.msgBoxes.size(), 1u) << c.what;
+      EXPECT_EQ(h.msgBoxes[0].text, c.box);
+      EXPECT_EQ(h.msgBoxes[0].title, kAppTitle);
+    } else {
+      EXPECT_TRUE(h.msgBoxes.empty()) << c.what;
+    }
+  }
+}
+
+TEST_F(OtherTablesTest, NoHandWithoutTwoPlayersWithChips) {
+  g.NumTables = 3;
+  Chips(2, {{4, 5000}});  // one player
+  g.TableDealer[2] = 6;
+  g.PlayOtherTables();  // table 3 is empty; no draw is made
+  EXPECT_EQ(BankAt(2, 4), 5000);
+  EXPECT_EQ(g.TableDealer[2], 6);
+  EXPECT_EQ(g.TableDealer[3], 0);
+  EXPECT_TRUE(host.msgBoxes.empty());
+}
+
+TEST_F(OtherTablesTest, SingleTableGameHasNoOtherTables) {
+  Chips(2, {{1, 5000}, {2, 5000}});  // left over, not in play
+  for (int16_t n : {0, 1}) {
+    g.NumTables = n;
+    g.PlayOtherTables();
+  }
+  EXPECT_EQ(BankAt(2, 1), 5000);
+  EXPECT_EQ(g.TableDealer[2], 0);
+}
+
+// Three players; the large blind is short. Both others fold, and the large
+// blind takes the blinds without a flop.
+TEST_F(OtherTablesTest, FoldsBeforeTheFlopLeaveTheShortLargeBlindThePot) {
+  Chips(4, {{2, 3000}, {5, 3000}, {7, 150}});
+  g.NumTables = 4;
+  g.TableDealer[4] = 1;  // moves on to seat 2: seat 5 small, seat 7 large
+  g.CallPercent = 50;    // kept while the seats are not rated
+  Shuffle();
+  rnd.Push({0.99f, 0.99f});  // the button folds, then the small blind
+  g.PlayOtherTables();
+
+  EXPECT_EQ(g.TableDealer[4], 2);
+  EXPECT_EQ(g.LargeBlindSeat, 7);
+  EXPECT_EQ(g.HighBetValue, 200);  // the short blind still sets the high bet
+  EXPECT_EQ(BankAt(4, 7), 250);
+  EXPECT_EQ(BankAt(4, 5), 2900);
+  EXPECT_EQ(BankAt(4, 2), 3000);
+  EXPECT_EQ(g.CardsKnown, 2);  // no later street
+  EXPECT_EQ(rnd.Left(), 0u);
+}
+
+// Heads up, the button posts the large blind; the small blind acts first and
+// its call closes the round at once. Every later street is checked through.
+TEST_F(OtherTablesTest, HeadsUpButtonIsTheLargeBlindAndGetsNoOption) {
+  Chips(2, {{3, 4000}, {6, 4000}});
+  g.NumTables = 2;
+  g.TableDealer[2] = 4;  // moves on to seat 6
+  g.CallPercent = 50;
+  g.RaisePercent = 0;
+  Shuffle();
+  rnd.Push({0.0f, 0.99f});  // the small blind stays and does not raise
+  for (int street = 2; street <= 4; ++street) rnd.Push({0.99f, 0.99f});  // two checks
+  g.PlayOtherTables();
+
+  EXPECT_EQ(g.SmallBlindSeat, 3);
+  EXPECT_EQ(g.LargeBlindSeat, 6);
+  EXPECT_EQ(rnd.Left(), 0u);
+  EXPECT_EQ(g.BetTotal[3], 200);
+  EXPECT_EQ(g.BetTotal[6], 200);
+  EXPECT_EQ(BankAt(2, 3) + BankAt(2, 6), 8000);
+  EXPECT_EQ(g.CardsKnown, 7);
+}
+
+// A round whose closing seat is not reached (it is not in the hand) stops
+// after its thousandth turn: one check draw a turn.
+TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
+  g.BetRound = 2;
+  g.CardsKnown = 5;
+  g.HighBetIndex = 8;
+  g.CurrentPlayer = 2;
+  for (int s : {2, 3}) {
+    g.InHand[s] = true;
+    g.TableBank[s] = 1000;
+    g.HandRank[s] = 200;
+  }
+  g.PlayersInHand = 2;
+  g.RaisePercent = 0;
+  for (int i = 0; i < kMaxTurnsPerRound; ++i) rnd.Push(0.5f);
+  PlayTableBettingRound(g);
+  EXPECT_EQ(rnd.Left(), 0u);
+  EXPECT_EQ(g.RoundBet[2] + g.RoundBet[3], 0);
+}
+
+}  // namespace
+}  // namespace holdem

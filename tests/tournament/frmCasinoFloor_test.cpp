@@ -1,0 +1,116 @@
+#include "tournament/frmCasinoFloor.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "StandingsFixture.h"
+#include "WindowLookup.h"
+#include "tournament/StandingsFile.h"
+
+namespace holdem::testing {
+namespace {
+
+using frmCasinoFloorTest = StandingsFixture;
+
+// The colour a shape shows, read from the screen.
+QColor Shown(QWidget* shape) {
+  return shape->grab().toImage().pixelColor(shape->width() / 2, shape->height() / 2);
+}
+
+TEST_F(frmCasinoFloorTest, ControlsSitAtTheirPlaces) {
+  Field(80);
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmCasinoFloor w(game, nullptr);
+  ASSERT_TRUE(w.Loaded());
+  EXPECT_EQ(w.size(), QSize(494, 459));
+  EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(64, 64, 64));
+  struct Case {
+    const char* name;
+    QRect rect;  // an empty size: only the position is checked
+  };
+  const Case cases[] = {
+      {"sTable(1)", {16, 72, 73, 41}},  {"sTable(5)", {16, 328, 73, 41}},
+      {"sTable(6)", {112, 72, 73, 41}}, {"sTable(25)", {400, 328, 73, 41}},
+      {"sSeat(1)", {48, 104, 8, 8}},    {"sSeat(4)", {24, 72, 8, 8}},
+      {"sSeat(200)", {456, 360, 8, 8}}, {"Swatch(1)", {16, 387, 8, 8}},
+      {"Swatch(4)", {16, 435, 8, 8}},   {"lblPlayers", {160, 16, 0, 0}},
+      {"lblRoom", {216, 48, 0, 0}},     {"lblPrevious", {296, 408, 0, 0}},
+      {"lblNext", {368, 408, 0, 0}},    {"lblClose", {440, 408, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    QWidget* control = Find(w, c.name);
+    if (c.rect.isEmpty()) {
+      EXPECT_EQ(control->pos(), c.rect.topLeft()) << c.name;
+    } else {
+      EXPECT_EQ(control->geometry(), c.rect) << c.name;
+    }
+  }
+  EXPECT_EQ(Find<QLabel>(w, "lblTable(1)")->geometry().center(),
+            Find(w, "sTable(1)")->geometry().center());
+  EXPECT_EQ(Find<QLabel>(w, "lblTable(1)")->text(), "1");
+  EXPECT_EQ(Find<QLabel>(w, "lblPlayers")->text(), "Players Remaining: 80");
+  EXPECT_EQ(Find<QLabel>(w, "Legend(1)")->text(), "Ann");
+  EXPECT_EQ(Find<QLabel>(w, "lblRoom")->font().pixelSize(), 13);
+  EXPECT_TRUE(Find<QLabel>(w, "lblRoom")->font().bold());
+  EXPECT_TRUE(Find(w, "lblSeatData")->isHidden());
+  EXPECT_FALSE(Find(w, "sSeat(81)")->isEnabled());
+  EXPECT_EQ(Shown(Find(w, "sSeat(1)")), QColor(255, 255, 0));
+  EXPECT_EQ(Shown(Find(w, "sSeat(2)")), QColor(255, 0, 0));
+  EXPECT_EQ(Shown(Find(w, "sSeat(81)")), QColor(64, 0, 0));
+  EXPECT_EQ(Shown(Find(w, "Swatch(3)")), QColor(128, 0, 0));
+}
+
+TEST_F(frmCasinoFloorTest, ClicksReachTheModel) {
+  Field(1000);
+  Seat(7, "Ann", 2500, 0, 7);
+  Out(12, 1000);
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmCasinoFloor w(game, nullptr);
+  w.show();
+  auto* data = Find<QLabel>(w, "lblSeatData");
+
+  Click(w, "sSeat(7)");
+  EXPECT_EQ(w.Model().SelSeat, 7);
+  EXPECT_EQ(Shown(Find(w, "sSeat(7)")), QColor(255, 255, 255));
+  EXPECT_TRUE(data->isVisible());
+  EXPECT_EQ(data->text(), "#7 Ann   $2,500");
+  EXPECT_EQ(data->pos(), QPoint(18, 55));
+
+  Click(w, "sSeat(12)");  // out of the game: no click
+  EXPECT_EQ(w.Model().SelSeat, 7);
+
+  Click(w, "lblPrevious");  // disabled in room 1
+  EXPECT_EQ(w.Model().CurRoom, 1);
+  Click(w, "lblNext");
+  EXPECT_EQ(Find<QLabel>(w, "lblRoom")->text(), "Room: 2");
+  EXPECT_EQ(Find<QLabel>(w, "lblTable(1)")->text(), "26");
+  EXPECT_FALSE(data->isVisible());
+  EXPECT_TRUE(Find(w, "lblPrevious")->isEnabled());
+
+  Click(w, "lblClose");
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(frmCasinoFloorTest, SeatDataNearTheRightEdgeStaysInTheWindow) {
+  Field(200);
+  Seat(200, "Bartholomew Fairweather-Smythe", 12345678, 0, 200);
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmCasinoFloor w(game, nullptr);
+  w.show();
+  Click(w, "sSeat(200)");
+  auto* data = Find<QLabel>(w, "lblSeatData");
+  EXPECT_EQ(data->y(), 311);
+  EXPECT_LE(data->geometry().right(), w.width() - 1);
+  EXPECT_GE(data->x(), 1);
+}
+
+TEST_F(frmCasinoFloorTest, AnUnreadableFileShowsTheMessageAndNoWindow) {
+  frmCasinoFloor::ShowModal(game, nullptr);  // no file written at all
+  ASSERT_EQ(host.msgBoxes.size(), 1u);
+  EXPECT_EQ(host.msgBoxes[0].text, kFloorNotShown);
+}
+
+}  // namespace
+}  // namespace holdem::testing

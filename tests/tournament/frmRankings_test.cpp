@@ -1,0 +1,100 @@
+#include "tournament/frmRankings.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "StandingsFixture.h"
+#include "WindowLookup.h"
+#include "tournament/StandingsFile.h"
+
+namespace holdem::testing {
+namespace {
+
+using frmRankingsTest = StandingsFixture;
+
+QLabel* Label(QWidget& w, const QString& name) { return Find<QLabel>(w, name); }
+QString Text(QWidget& w, const QString& name) { return Label(w, name)->text(); }
+QColor Colour(QWidget& w, const QString& name) {
+  return Label(w, name)->palette().color(QPalette::WindowText);
+}
+
+TEST_F(frmRankingsTest, ControlsSitAtTheirPlaces) {
+  Field(8);
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmRankings w(game, nullptr);
+  ASSERT_TRUE(w.Loaded());
+  EXPECT_EQ(w.size(), QSize(355, 513));
+  EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 0, 0));
+  struct Case {
+    const char* name;
+    QPoint at;
+  };
+  const Case cases[] = {{"Label2", {136, 8}},       {"lblRank(1)", {16, 40}},
+                        {"lblName(1)", {56, 40}},   {"lblRank(25)", {16, 424}},
+                        {"lblRank(26)", {16, 456}}, {"lblName(26)", {56, 456}},
+                        {"lblPage", {56, 488}},     {"lblPrevious", {144, 488}},
+                        {"lblNext", {216, 488}},    {"lblClose", {296, 488}}};
+  for (const auto& c : cases) EXPECT_EQ(Find(w, c.name)->pos(), c.at) << c.name;
+  auto* bank = Label(w, "lblBank(1)");
+  EXPECT_EQ(bank->geometry().left(), 264);
+  EXPECT_EQ(bank->geometry().right() + 1, 333);
+  EXPECT_TRUE(bank->alignment() & Qt::AlignRight);
+  EXPECT_EQ(bank->y(), 40);
+
+  const QFont title = Label(w, "Label2")->font();
+  EXPECT_EQ(title.pixelSize(), 16);
+  EXPECT_TRUE(title.bold());
+  EXPECT_EQ(title.family(), "Liberation Serif");
+  EXPECT_EQ(Label(w, "lblName(3)")->font().pixelSize(), 13);
+  EXPECT_EQ(Colour(w, "Label2"), QColor(224, 224, 224));
+  // Nobody on another page: the pinned row is hidden, and so is paging.
+  EXPECT_TRUE(Label(w, "lblName(26)")->isHidden());
+  EXPECT_FALSE(Label(w, "lblNext")->isEnabled());
+  EXPECT_FALSE(Label(w, "lblPrevious")->isEnabled());
+  EXPECT_TRUE(Label(w, "lblClose")->isEnabled());
+}
+
+TEST_F(frmRankingsTest, ClicksPageThroughTheModel) {
+  Field(80);
+  game.roster.PlayerBank[1] = 100;  // last of 80 with chips: page 4
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmRankings w(game, nullptr);
+  w.show();
+  EXPECT_EQ(Text(w, "lblPage"), "Page 1");
+  EXPECT_EQ(Text(w, "lblRank(26)"), "80");
+  EXPECT_EQ(Colour(w, "lblName(26)"), QColor(255, 255, 0));
+  EXPECT_EQ(Colour(w, "lblName(1)"), QColor(224, 224, 224));
+
+  Click(w, "lblPrevious");  // disabled on page 1
+  EXPECT_EQ(w.Model().CurPage, 1);
+  for (int page = 2; page <= 4; ++page) Click(w, "lblNext");
+  EXPECT_EQ(Text(w, "lblPage"), "Page 4");
+  EXPECT_EQ(Text(w, "lblName(5)"), "Ann");
+  EXPECT_EQ(Text(w, "lblBank(5)"), "100");
+  EXPECT_EQ(Colour(w, "lblName(5)"), QColor(255, 255, 0));
+  EXPECT_TRUE(Label(w, "lblName(26)")->isHidden());
+  EXPECT_EQ(Text(w, "lblRank(6)"), "");
+  EXPECT_FALSE(Label(w, "lblNext")->isEnabled());
+  Click(w, "lblNext");
+  EXPECT_EQ(w.Model().CurPage, 4);
+
+  Click(w, "lblPrevious");
+  EXPECT_EQ(Text(w, "lblPage"), "Page 3");
+  EXPECT_TRUE(Label(w, "lblNext")->isEnabled());
+
+  Click(w, "lblClose");
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(frmRankingsTest, AnUnreadableFileShowsTheMessageAndNoWindow) {
+  WriteFile("9,0,0,0\r\n");
+  frmRankings::ShowModal(game, nullptr);  // returns at once: nothing to show
+  ASSERT_EQ(host.msgBoxes.size(), 1u);
+  EXPECT_EQ(host.msgBoxes[0].text, kStandingsNotShown);
+}
+
+}  // namespace
+}  // namespace holdem::testing
