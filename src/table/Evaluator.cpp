@@ -346,12 +346,8 @@ class SlotBits {
 template <int kShift, int kRowBits, size_t kEntries>
 class PackedRankTable {
  public:
-  static uint32_t SumOf(uint64_t key) {
-    return static_cast<uint32_t>(key >> kShift & ((uint64_t{1} << kSumBits) - 1));
-  }
-
   uint64_t Find(uint64_t key) const {
-    const uint32_t sum = SumOf(key);
+    const auto sum = static_cast<uint32_t>(key >> kShift & ((uint64_t{1} << kSumBits) - 1));
     return entries_[rowOffset_[sum & kRowMask] + (sum >> kRowBits)];
   }
 
@@ -462,8 +458,8 @@ class LookupTables {
   SeatEvaluation EvaluateRiverRanks(uint64_t key) const { return Unpacked(sevenRanks_.Find(key)); }
 
   // The flush suit's cards come first, highest first, then the other cards,
-  // highest first, as the rule orders them. No branches: how many cards the
-  // flush suit holds is no guess.
+  // highest first, as the rule orders them. Without branches, since how many
+  // cards the flush suit holds cannot be foreseen.
   SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n, uint64_t key) const {
     uint64_t cards = 0;
     for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
@@ -479,9 +475,8 @@ class LookupTables {
     const uint64_t others = (cards & ~(uint64_t{0x1FFF} << 16 * suit)) | kNoMore;
     const uint64_t a = rankOfLowestBit(others);
     const uint64_t b = rankOfLowestBit((others & (others - 1)) | kNoMore);
-    // The higher rank first, chosen by arithmetic rather than a jump.
-    const uint64_t bHigher = (a - b) >> 63 ? ~uint64_t{0} : 0;
-    const uint64_t swap = (a ^ b) & bHigher;
+    // The higher rank first: swapped by a mask of all ones when b > a.
+    const uint64_t swap = (a ^ b) & (0 - ((a - b) >> 63));
     const int position = static_cast<int>(key >> 4 * suit & 0xF) - kSuitBiasCount + 1;
     // Past position 7 the bits fall off.
     e.packedRanks |=

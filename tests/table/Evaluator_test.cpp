@@ -166,20 +166,23 @@ TEST(EvaluateSeat, EqualsTheRuleForEveryFlush) {
     int n = 0;
     for (int r = 13; r >= 1; --r)
       if (mask & (1 << (r - 1))) cards[++n] = static_cast<int16_t>(13 + r);  // spades
-    // Then every choice of up to two other cards, in diamonds and clubs, in
-    // either order of rank.
+    // Then every choice of up to two other cards, in either order of rank:
+    // in diamonds and clubs, or both in diamonds.
     for (int a = 0; a <= 13; ++a) {
       for (int b = 0; b <= 13; ++b) {
-        const int others = (a > 0) + (b > 0);
-        if ((a == 0 && b > 0) || suited + others > 7) continue;
-        auto hand = cards;
-        int count = n;
-        if (a > 0) hand[++count] = static_cast<int16_t>(26 + a);
-        if (b > 0) hand[++count] = static_cast<int16_t>(39 + b);
-        // The board order: the other cards may be the hole cards.
-        std::rotate(hand.begin() + 1, hand.begin() + 1 + n, hand.begin() + count + 1);
-        ExpectSameAsRule(hand, count);
-        if (::testing::Test::HasFatalFailure()) return;
+        for (int bSuit : {3, 2}) {
+          const int others = (a > 0) + (b > 0);
+          if ((a == 0 && b > 0) || suited + others > 7 || (bSuit == 2 && (b == 0 || a == b)))
+            continue;
+          auto hand = cards;
+          int count = n;
+          if (a > 0) hand[++count] = static_cast<int16_t>(26 + a);
+          if (b > 0) hand[++count] = static_cast<int16_t>(bSuit * 13 + b);
+          // The board order: the other cards may be the hole cards.
+          std::rotate(hand.begin() + 1, hand.begin() + 1 + n, hand.begin() + count + 1);
+          ExpectSameAsRule(hand, count);
+          if (::testing::Test::HasFatalFailure()) return;
+        }
       }
     }
   }
