@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "table/Game.h"
+#include "table/HandEnd.h"
 #include "tournament/NewGameForms.h"
 #include "tournament/RosterFile.h"
 
@@ -122,7 +123,7 @@ bool Game::LoadGame() {
     lblName[s] = {SeatName[s], true};
     lblBankDollarSign[s].Visible = true;
   }
-  lblBlind.Caption = "Blinds: $" + FormatMoney(SmallBlind) + " - $" + FormatMoney(2.0 * SmallBlind);
+  lblBlind.Caption = BlindsCaption(SmallBlind);
   lblGoodLuck = {Players > 8 && PlayersLeft < 9 ? "Final Table!" : "Good Luck!", true};
   FileIsDirty = false;
   BalanceTables();
