@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <functional>
+#include <utility>
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
@@ -300,9 +301,18 @@ void frmMain::BuildTimers() {
     timer.setObjectName(kNames[i]);
     connect(&timer, &QTimer::timeout, this, [this, i] {
       const auto id = static_cast<TimerId>(i);
-      // A tick that comes while the game is inside a pause or a modal
-      // window is let go: the timer fires again.
-      if (busy_ || !game_.Timer(id).Enabled) return;
+      if (!game_.Timer(id).Enabled || ended_) return;
+      if (busy_ && handRunsBehind_) {
+        // Behind the pot breakdown, standings or floor the hand goes on;
+        // anything the tick opens in turn holds further ticks back.
+        const bool behind = std::exchange(handRunsBehind_, false);
+        game_.Tick(id);
+        handRunsBehind_ = behind;
+        Sync();
+        return;
+      }
+      // A tick that comes while the game is inside a pause or another
+      // modal window is let go: the timer fires again.
       Run([this, id] { game_.Tick(id); });
     });
   }

@@ -84,6 +84,10 @@ class frmMain : public QMainWindow, public Host {
 
   template <class Window>
   void ShowModal(Game& game);
+  // The pot breakdown, standings and floor only look at the game: the hand
+  // runs on behind them, as its timers are not stopped.
+  template <class Window>
+  void ShowWithHandRunning(Game& game);
   void BuildTable();
   void BuildSeat(int s);
   void BuildTableControls();
@@ -99,6 +103,7 @@ class frmMain : public QMainWindow, public Host {
   Game game_;
   SoundPlayer sound_;
   bool busy_ = false;
+  bool handRunsBehind_ = false;  // a window that lets the hand go on is up
   bool ended_ = false;
 
   QWidget* table_ = nullptr;  // the client area below the menu bar

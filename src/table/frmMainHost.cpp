@@ -109,9 +109,16 @@ void frmMain::ShowBetAmount(Game& game) { ShowModal<frmBetAmount>(game); }
 void frmMain::ShowNewGame(Game& game) { ShowModal<frmNewGame>(game); }
 void frmMain::ShowPlayerName(Game& game) { ShowModal<frmPlayerName>(game); }
 void frmMain::ShowGameOver(Game& game) { ShowModal<frmGameOver>(game); }
-void frmMain::ShowPotBreakdown(Game& game) { ShowModal<frmPotBreakdown>(game); }
-void frmMain::ShowStandings(Game& game) { ShowModal<frmRankings>(game); }
-void frmMain::ShowFloor(Game& game) { ShowModal<frmCasinoFloor>(game); }
+void frmMain::ShowPotBreakdown(Game& game) { ShowWithHandRunning<frmPotBreakdown>(game); }
+void frmMain::ShowStandings(Game& game) { ShowWithHandRunning<frmRankings>(game); }
+void frmMain::ShowFloor(Game& game) { ShowWithHandRunning<frmCasinoFloor>(game); }
+
+template <class Window>
+void frmMain::ShowWithHandRunning(Game& game) {
+  const bool before = std::exchange(handRunsBehind_, true);
+  ShowModal<Window>(game);
+  handRunsBehind_ = before;
+}
 
 std::optional<std::string> frmMain::FileDialog(FileDialogMode mode, const std::string& title,
                                                const std::string& filter,

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -360,6 +361,29 @@ TEST_F(frmMainTest, DealStartsAHandAndTicksDealTheCards) {
   EXPECT_EQ(game.D, 0);
   QTRY_VERIFY_WITH_TIMEOUT(game.D >= 2, 5000);
   EXPECT_FALSE(Label("icard(3)")->isHidden());  // the first card goes to the seat after the dealer
+}
+
+TEST_F(frmMainTest, TheHandRunsOnBehindThePotBreakdown) {
+  SeatPlayers();
+  game.cmdDeal.Visible = true;
+  w.Sync();
+  Find<QPushButton>("cmdDeal")->click();
+  game.Timer(TimerId::DealHole).Interval = 5;
+  w.Sync();
+  int dealtWhileOpen = -1;
+  // Close the breakdown once the hand has gone on behind it (or give up).
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (modal && (game.D >= 4 || dealtWhileOpen == -2)) {
+      dealtWhileOpen = game.D;
+      modal->done(0);
+    }
+  });
+  closer.start(5);
+  QTimer::singleShot(3000, [&] { dealtWhileOpen = -2; });
+  QTest::mouseClick(Label("lblPot"), Qt::LeftButton);
+  EXPECT_GE(dealtWhileOpen, 4);
 }
 
 TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
