@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 
 #include "table/Game.h"
+#include "tournament/RosterFile.h"
 
 namespace holdem {
 
@@ -82,13 +81,8 @@ std::optional<GameSettings> ParseSettings(std::string_view bytes) {
 }
 
 std::optional<GameSettings> ReadSettingsFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes(kMaxSettingsBytes, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::string bytes;
+  if (!ReadFilePrefix(path, kMaxSettingsBytes, bytes)) return std::nullopt;
   return ParseSettings(bytes);
 }
 

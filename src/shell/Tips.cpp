@@ -2,8 +2,6 @@
 #include "shell/Tips.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "table/Game.h"
 #include "tournament/RosterFile.h"
@@ -37,13 +35,8 @@ void TipOfTheDay::Form_Load() {
 }
 
 bool TipOfTheDay::LoadTips(const std::string& sFile) {
-  std::error_code error;
-  if (sFile.empty() || !std::filesystem::is_regular_file(sFile, error)) return false;
-  std::ifstream file(sFile, std::ios::binary);
-  if (!file) return false;
-  std::string bytes(kMaxTipsFileBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::string bytes;
+  if (sFile.empty() || !ReadFilePrefix(sFile, kMaxTipsFileBytes + 1, bytes)) return false;
   // A file cut short by the limit loses its last, unfinished line.
   if (bytes.size() > kMaxTipsFileBytes) {
     const std::size_t lastEnd = bytes.find_last_of("\r\n", kMaxTipsFileBytes - 1);

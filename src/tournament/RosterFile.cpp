@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -127,22 +128,6 @@ RosterReadError ReadRecord(FieldReader& in, Roster& roster, int slot) {
   return in.Error();
 }
 
-// Reads at most maxBytes of a file; false when it cannot be opened or read
-// (a folder, for one).
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
-  out.clear();
-  std::array<char, 1 << 16> chunk;
-  while (out.size() < maxBytes) {
-    const std::size_t want = std::min(chunk.size(), maxBytes - out.size());
-    const std::size_t got = std::fread(chunk.data(), 1, want, file.get());
-    out.append(chunk.data(), got);
-    if (got < want) break;
-  }
-  return std::ferror(file.get()) == 0;
-}
-
 // Unicode code points of the bytes 0x80..0x9F; the five bytes Windows-1252
 // leaves undefined keep their own code.
 constexpr std::array<char32_t, 32> kCp1252High = {
@@ -243,6 +228,23 @@ void SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
+  // Only an ordinary file: a folder cannot be read and a pipe could block.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return false;
+  out.clear();
+  std::array<char, 1 << 16> chunk;
+  while (out.size() < maxBytes) {
+    const std::size_t want = std::min(chunk.size(), maxBytes - out.size());
+    const std::size_t got = std::fread(chunk.data(), 1, want, file.get());
+    out.append(chunk.data(), got);
+    if (got < want) break;
+  }
+  return std::ferror(file.get()) == 0;
+}
 
 RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
                             int records) {

@@ -59,4 +59,8 @@ std::string Utf8ToCp1252(std::string_view text);
 // not a regular file (a folder, say) is never replaced.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
 
+// Reads at most maxBytes of an ordinary file into out; false when the path
+// is not an ordinary file or cannot be read.
+bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
+
 }  // namespace holdem

@@ -264,6 +264,10 @@ TEST_F(RosterFiles, MissingFileOrFolderCannotBeOpened) {
   Roster r;
   EXPECT_EQ(ReadRosterFile((dir / "none.sgf").string(), h, r), RosterReadError::CannotOpen);
   EXPECT_EQ(ReadRosterFile(dir.string(), h, r), RosterReadError::CannotOpen);
+  // A named pipe with no writer would block an ordinary open for ever.
+  const auto pipe = dir / "pipe.sgf";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ReadRosterFile(pipe.string(), h, r), RosterReadError::CannotOpen);
 }
 
 TEST_F(RosterFiles, AThousandLongNamesReadAndHugeTailsAreNotRead) {
