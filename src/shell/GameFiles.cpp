@@ -97,8 +97,8 @@ void Game::SaveGame() {
     if (!chosen) return ReportNotSaved(*this);
     SavedGamePath = *chosen;
   }
-  const RosterHeader header{Players, Hand, DealerSeat, SmallBlind};
-  if (!WriteRosterFile(SavedGamePath, header, roster)) return ReportNotSaved(*this);
+  if (!WriteRosterFile(SavedGamePath, {Players, Hand, DealerSeat, SmallBlind}, roster))
+    return ReportNotSaved(*this);
   FileIsDirty = false;
 }
 

@@ -10,11 +10,8 @@ namespace {
 
 // A place in the standings moves the whole record, PlayerSpare too.
 void ExchangeRows(Roster& r, int a, int b) {
+  MovePlayer(r, a, b);
   std::swap(r.PlayerSpare[a], r.PlayerSpare[b]);
-  std::swap(r.PlayerName[a], r.PlayerName[b]);
-  std::swap(r.PlayerBank[a], r.PlayerBank[b]);
-  std::swap(r.PlayerFinish[a], r.PlayerFinish[b]);
-  std::swap(r.PlayerID[a], r.PlayerID[b]);
 }
 
 }  // namespace

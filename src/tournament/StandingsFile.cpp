@@ -9,12 +9,7 @@ namespace holdem {
 // failed write leaves any earlier file whole and returns false, so the
 // caller can refuse to show a stale one.
 bool Game::WriteStandingsFile() {
-  RosterHeader header;
-  header.Players = Players;
-  header.Hand = Hand;
-  header.DealerSeat = DealerSeat;
-  header.SmallBlind = SmallBlind;
-  return WriteRosterFile(StandingsPath, header, roster);
+  return WriteRosterFile(StandingsPath, {Players, Hand, DealerSeat, SmallBlind}, roster);
 }
 
 void Game::cmdStandings_Click() {
