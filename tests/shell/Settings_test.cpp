@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "FakeHost.h"
+#include "TempFolder.h"
 #include "table/Game.h"
 
 namespace holdem {
@@ -27,7 +26,8 @@ class SettingsTest : public ::testing::Test {
   testing::ScriptedRandom rnd;
   std::optional<Game> fresh;
   Game* game = nullptr;
-  fs::path folder;
+  const testing::TempFolder temp{"holdem_settings"};
+  const fs::path folder = temp.Path();
 
   // A game in its design state, as the window holds it before start-up.
   Game& NewGame() {
@@ -36,19 +36,9 @@ class SettingsTest : public ::testing::Test {
     return *game;
   }
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("holdem_settings_" + std::to_string(::getpid()) + "_" + info->name());
-    NewGame();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { NewGame(); }
 
-  void WriteSettings(const std::string& bytes) {
-    std::ofstream(folder / "settings.dft", std::ios::binary) << bytes;
-  }
+  void WriteSettings(const std::string& bytes) { testing::Spit(folder / "settings.dft", bytes); }
 
   void Check(const Expect& e) const {
     const Game& g = *game;

@@ -1,14 +1,13 @@
 #include "shell/Tips.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FakeHost.h"
+#include "TempFolder.h"
 #include "table/Game.h"
 
 namespace holdem {
@@ -53,20 +52,13 @@ class TipsTest : public ::testing::Test {
   testing::ScriptedRandom rnd;
   Game game{host, rnd};
   TipOfTheDay tips{game};
-  fs::path folder;
+  const testing::TempFolder temp{"holdem_tips"};
+  const fs::path folder = temp.Path();
 
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = fs::temp_directory_path() /
-             ("holdem_tips_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    game.AppPath = folder.string() + "/";
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  void SetUp() override { game.AppPath = temp.AppPath(); }
 
   std::string TipFile() const { return (folder / kTipFileName).string(); }
-  void WriteTips(const std::string& bytes) { std::ofstream(TipFile(), std::ios::binary) << bytes; }
+  void WriteTips(const std::string& bytes) { testing::Spit(TipFile(), bytes); }
 };
 
 TEST_F(TipsTest, OneLineFileShowsThatLineAtLoadAndAfterEveryNextTip) {

@@ -1,7 +1,6 @@
 #include "shell/frmSplash.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -11,10 +10,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <filesystem>
-#include <fstream>
 
 #include "ModalWindows.h"
+#include "TempFolder.h"
 #include "shell/frmTip.h"
 #include "table/Random.h"
 #include "table/frmMain.h"
@@ -199,11 +197,8 @@ TEST_F(frmSplashTest, TheTipWindowComesAfterTheSplashWhenTipsAreOn) {
 }
 
 TEST(frmMainStartUp, EndsWhenTheSplashHasClosed) {
-  namespace fs = std::filesystem;
-  const fs::path folder =
-      fs::temp_directory_path() / ("holdem_startup_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  std::ofstream(folder / "settings.dft", std::ios::binary) << "3,#FALSE#,#FALSE#\r\n";
+  const testing::TempFolder folder{"holdem_startup"};
+  testing::Spit(folder / "settings.dft", "3,#FALSE#,#FALSE#\r\n");
   SeededRandom rnd{1};
   frmMain w{rnd};
   testing::ModalWindows modal;
@@ -214,8 +209,7 @@ TEST(frmMainStartUp, EndsWhenTheSplashHasClosed) {
     mainShown = w.isVisible();
     QTest::keyClick(splash, Qt::Key_A);
   });
-  w.Form_Load(folder.string());
-  fs::remove_all(folder);
+  w.Form_Load(folder.Path().string());
   EXPECT_EQ(shown, "frmSplash");
   EXPECT_TRUE(mainShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

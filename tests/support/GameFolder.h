@@ -4,14 +4,13 @@
 // into it, and the dialogs of a new game are answered from the script.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "FakeHost.h"
+#include "TempFolder.h"
 #include "table/Game.h"
 #include "tournament/NewGameForms.h"
 #include "tournament/RosterFile.h"
@@ -20,40 +19,19 @@ namespace holdem::testing {
 
 namespace fs = std::filesystem;
 
-inline std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void Spit(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
 class GameFolder : public ::testing::Test {
  protected:
   FakeHost host;
   ScriptedRandom rnd;
   SeededRandom shuffles{20240611};
   Game game{host, rnd};
-  fs::path dir;
+  const TempFolder folder{"holdem"};
+  const fs::path dir = folder.Path();
 
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("holdem_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fs::copy_file(fs::path(HOLDEM_SOURCE_DIR) / "data" / "gamedata.dat", dir / "gamedata.dat");
-    game.AppPath = dir.string() + "/";
+    game.AppPath = folder.AppPath();
     rnd.fallback = &shuffles;  // draws a test does not script
-  }
-
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
   }
 
   // The new-game dialog answers with these entries, the name dialog with

@@ -14,6 +14,18 @@
 
 namespace holdem::testing {
 
+// Seats players with these chips in slots 1..8 (0 = an empty seat), player s
+// named "Player s".
+inline void SeatPlayers(Game& game, const std::array<int32_t, 8>& chips, int32_t smallBlind = 100) {
+  for (int s = 1; s <= 8; ++s) {
+    game.roster.PlayerName[s] = "Player " + std::to_string(s);
+    game.roster.PlayerBank[s] = chips[s - 1];
+    game.roster.PlayerID[s] = static_cast<int16_t>(s);
+  }
+  game.SmallBlind = smallBlind;
+  game.Players = 8;
+}
+
 class TableFixture : public ::testing::Test {
  protected:
   FakeHost host;
@@ -21,15 +33,8 @@ class TableFixture : public ::testing::Test {
   ScriptedRandom rnd;
   Game game{host, rnd};
 
-  // Seats players with these chips in slots 1..8 (0 = an empty seat).
   void Seat(const std::array<int32_t, 8>& chips, int32_t smallBlind = 100) {
-    for (int s = 1; s <= 8; ++s) {
-      game.roster.PlayerName[s] = "Player " + std::to_string(s);
-      game.roster.PlayerBank[s] = chips[s - 1];
-      game.roster.PlayerID[s] = static_cast<int16_t>(s);
-    }
-    game.SmallBlind = smallBlind;
-    game.Players = 8;
+    SeatPlayers(game, chips, smallBlind);
   }
 
   // Starts a hand with the button moving on from `previousDealer`; the

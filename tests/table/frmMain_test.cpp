@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "TableFixture.h"
 #include "resources/Artwork.h"
 #include "table/Random.h"
 #include "table/frmDeck.h"
@@ -36,13 +37,7 @@ class frmMainTest : public ::testing::Test {
 
   // Eight players with chips, so that Deal starts a hand.
   void SeatPlayers() {
-    for (int s = 1; s <= 8; ++s) {
-      game.roster.PlayerName[s] = "Player " + std::to_string(s);
-      game.roster.PlayerBank[s] = 5000;
-      game.roster.PlayerID[s] = static_cast<int16_t>(s);
-    }
-    game.SmallBlind = 100;
-    game.Players = 8;
+    testing::SeatPlayers(game, {5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
     game.DealerSeat = 1;
   }
 

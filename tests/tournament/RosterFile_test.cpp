@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "FakeHost.h"
+#include "TempFolder.h"
 #include "table/Game.h"
 
 namespace holdem {
@@ -19,39 +18,20 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void Spit(const fs::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
+using testing::Slurp;
+using testing::Spit;
 
 // A fresh folder per test, removed afterwards.
 class RosterFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("roster_test_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir, fs::perms::owner_all, ec);
-    fs::remove_all(dir, ec);
-  }
   // Only the named files remain in the folder: no temporary file left behind.
   std::set<std::string> Entries() const {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename());
     return names;
   }
-  fs::path dir;
+  const testing::TempFolder folder{"roster_test"};
+  const fs::path dir = folder.Path();
 };
 
 void SetRecord(Roster& r, int slot, int16_t spare, std::string name, int32_t bank, int16_t finish,

@@ -3,32 +3,20 @@
 // quick way to seat a field in its roster.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 #include "FakeHost.h"
+#include "TempFolder.h"
 #include "table/Game.h"
 
 namespace holdem::testing {
 
 class StandingsFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("standings_test_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    game.StandingsPath = (dir / "stnd.dat").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  void SetUp() override { game.StandingsPath = (dir / "stnd.dat").string(); }
 
   // n players, player number i in slot i, named "P<i>", 10,000 chips each;
   // player 1 is "Ann".
@@ -47,11 +35,10 @@ class StandingsFixture : public ::testing::Test {
     game.roster.PlayerBank[slot] = 0;
     game.roster.PlayerFinish[slot] = static_cast<int16_t>(place);
   }
-  void WriteFile(std::string_view bytes) {
-    std::ofstream(game.StandingsPath, std::ios::binary).write(bytes.data(), bytes.size());
-  }
+  void WriteFile(std::string_view bytes) { Spit(game.StandingsPath, bytes); }
 
-  std::filesystem::path dir;
+  const TempFolder folder{"standings_test"};
+  const std::filesystem::path dir = folder.Path();
   FakeHost host;
   ScriptedRandom rnd;
   Game game{host, rnd};
