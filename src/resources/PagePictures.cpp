@@ -155,9 +155,8 @@ constexpr int kMargin = 12;
 const QColor kInk(28, 28, 36);
 const QColor kNavy(0, 0, 128);
 
-// Lays the blocks out down the page; paints them when painter is given.
-// Returns where the text ends.
-int Lay(const PageText& page, QPainter* painter) {
+// Paints the blocks down the page; returns where the text ends.
+int Lay(const PageText& page, QPainter& painter) {
   const QFont title = PixelFont("Bookman Old Style", 19, true);
   const QFont heading = PixelFont("Arial", 12.5, true);
   const QFont body = PixelFont("Arial", 11.5);
@@ -169,19 +168,16 @@ int Lay(const PageText& page, QPainter* painter) {
   const auto put = [&](const QFont& font, const QColor& color, int x, int w, const QString& text) {
     const QRect box(x, y, w, 10000);
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-    const QRect used = QFontMetrics(font).boundingRect(box, flags, text);
-    if (painter) {
-      painter->setFont(font);
-      painter->setPen(color);
-      painter->drawText(box, flags, text);
-    }
-    return used.height();
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(box, flags, text);
+    return QFontMetrics(font).boundingRect(box, flags, text).height();
   };
   for (const Block& b : page.blocks) {
     switch (b.kind) {
       case Kind::Title:
         y += put(title, kNavy, kMargin, width, b.text) + 3;
-        if (painter) painter->fillRect(kMargin, y, width, 2, QColor(160, 20, 30));
+        painter.fillRect(kMargin, y, width, 2, QColor(160, 20, 30));
         y += 6;
         break;
       case Kind::Heading:
@@ -215,10 +211,9 @@ const Drawing& PageDrawing(Page page) {
   Drawing& d = drawings[static_cast<int>(page)];
   if (d.picture.isNull()) {
     const PageText& text = Content(page);
-    d.textBottom = Lay(text, nullptr);
     d.picture = Drawn(text.size.width(), text.size.height(), [&](QPainter& p) {
       p.fillRect(QRect(QPoint(0, 0), text.size), Qt::white);
-      Lay(text, &p);
+      d.textBottom = Lay(text, p);
     });
   }
   return d;

@@ -2,7 +2,6 @@
 // Plays the game's sounds from the program's resources, one at a time: a new
 // sound stops the one playing. A machine without audio plays nothing.
 
-#include <QObject>
 #include <memory>
 #include <string>
 

@@ -1,6 +1,5 @@
 // The card table behind the window and the picture of a won game.
 #include <QLinearGradient>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <cmath>
 
