@@ -20,7 +20,8 @@ class ClickLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
-// The borderless windows: a fixed client size on a plain background.
+// A window of a fixed client size on a plain background: the borderless
+// windows, and a few with a title bar.
 void MakeBorderlessWindow(QWidget* window, const char* name, int width, int height,
                           const QColor& background);
 // The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
