@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the windows share: a label that acts as a button, as the
-// bracketed "[CLOSE]" labels of the borderless windows do, and centring a
-// dialog on the window that opened it.
+// bracketed "[CLOSE]" labels of the borderless windows do, window set-up,
+// and centring a window on the one that opened it or on the screen.
 
 #include <QLabel>
 #include <functional>
@@ -29,6 +29,8 @@ void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
 
 // Places the dialog at the centre of parent's frame; nothing without parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
+// Moves a top-level window to the middle of the screen its owner is on.
+void CentreOnScreen(QWidget* window);
 
 // A label of the borderless grey windows: transparent, at (x, y), sized to
 // its text.

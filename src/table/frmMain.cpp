@@ -2,12 +2,10 @@
 // model.
 #include "table/frmMain.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <functional>
 #include <utility>
 
@@ -313,18 +311,10 @@ void frmMain::BuildTimers() {
 void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   picTableMoney_->resize(kClientWidth, 510);
   Run([this, &programFolder] { game_.Form_Load(programFolder); });
-  CentreOnScreen();
+  adjustSize();
+  CentreOnScreen(this);
   show();
   if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
-}
-
-void frmMain::CentreOnScreen() {
-  adjustSize();
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
 }
 
 void frmMain::Sync() {

@@ -2,9 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
@@ -129,11 +127,7 @@ class NewGameDialog : public QDialog {
 
 void frmNewGame::ShowModal(Game& game, QWidget* parent) {
   NewGameDialog dialog(game, parent);
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    QRect frame = dialog.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
-  }
+  CentreOnScreen(&dialog);
   dialog.exec();
 }
 

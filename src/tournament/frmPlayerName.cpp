@@ -1,11 +1,9 @@
 #include "tournament/frmPlayerName.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QValidator>
 
 #include "resources/Fonts.h"
@@ -91,10 +89,8 @@ class PlayerNameDialog : public QDialog {
     game_ = &game;
     if (QWidget* over = parentWidget()) {
       CentreOnParent(this, over);
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
+    } else {
+      CentreOnScreen(this);
     }
     txtPlayerName_->setFocus();
     exec();
