@@ -1,6 +1,8 @@
 #include "resources/Widgets.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace holdem {
 
@@ -47,6 +49,15 @@ void CentreOnParent(QWidget* dialog, QWidget* parent) {
   if (!parent) return;
   const QRect frame = parent->frameGeometry();
   dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+}
+
+void CentreOnScreen(QWidget* window) {
+  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
 }
 
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces the windows share: a label that acts as a button, as the
-// bracketed "[CLOSE]" labels of the borderless windows do, and centring a
-// dialog on the window that opened it.
+// bracketed "[CLOSE]" labels of the borderless windows do, window set-up,
+// and centring a window on the one that opened it or on the screen.
 
 #include <QLabel>
 #include <functional>
@@ -20,7 +20,8 @@ class ClickLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
-// The borderless windows: a fixed client size on a plain background.
+// A window of a fixed client size on a plain background: the borderless
+// windows, and a few with a title bar.
 void MakeBorderlessWindow(QWidget* window, const char* name, int width, int height,
                           const QColor& background);
 // The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
@@ -28,6 +29,8 @@ void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
 
 // Places the dialog at the centre of parent's frame; nothing without parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
+// Moves a top-level window to the middle of the screen its owner is on.
+void CentreOnScreen(QWidget* window);
 
 // A label of the borderless grey windows: transparent, at (x, y), sized to
 // its text.

@@ -1,8 +1,5 @@
 #include "shell/frmControls.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace holdem::ui {
 
 namespace {
@@ -43,15 +40,6 @@ QLabel* MakePicture(QWidget* parent, const char* name, QPoint at, const QPixmap&
   image->setPixmap(picture);
   image->setGeometry(QRect(at, picture.size()));
   return image;
-}
-
-void CentreOnScreen(QWidget* window) {
-  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
-  const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
 }
 
 }  // namespace holdem::ui

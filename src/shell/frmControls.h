@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the shell's windows share: twips to pixels, texts and
-// pictures placed at their design positions, and centring on the screen.
+// Small pieces the shell's windows share: twips to pixels, and texts and
+// pictures placed at their design positions.
 
 #include <QColor>
 #include <QFont>
@@ -27,8 +27,5 @@ QLabel* MakeWrapped(QWidget* parent, const char* name, QRect box, const QString&
                     const QFont& font, const QColor& color);
 // A picture shown at its own size.
 QLabel* MakePicture(QWidget* parent, const char* name, QPoint at, const QPixmap& picture);
-
-// Moves a top-level window to the middle of the screen its owner is on.
-void CentreOnScreen(QWidget* window);
 
 }  // namespace holdem::ui

@@ -45,7 +45,7 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
 
   ShowPage(0);
   cmdPrevious_->setEnabled(false);
-  ui::CentreOnScreen(this);
+  CentreOnScreen(this);
 }
 
 void frmPageViewer::cmdNext_Click() {

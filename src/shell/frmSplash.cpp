@@ -8,6 +8,7 @@
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "shell/frmControls.h"
 #include "shell/frmTip.h"
 #include "table/Host.h"
@@ -100,7 +101,7 @@ frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGa
     model_.timerSplash_Timer();
     SyncTimer();
   });
-  ui::CentreOnScreen(this);
+  CentreOnScreen(this);
 }
 
 void frmSplash::Load(Game& game, QWidget* mainWindow, std::function<void()> onGameChanged) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "table/Game.h"
 
 namespace holdem {
@@ -13,13 +14,9 @@ namespace holdem {
 namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& text,
                   Qt::Alignment align = Qt::AlignLeft) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setFont(fonts::Make("MS Sans Serif", 9.75));
-  label->setStyleSheet("color: rgb(0, 0, 128); background: transparent;");
+  QLabel* label = PlaceLabel(new QLabel(text, parent), name, fonts::Make("MS Sans Serif", 9.75),
+                             QColor(0, 0, 128), x, y);
   label->setAlignment(align | Qt::AlignVCenter);
-  label->move(x, y);
-  label->adjustSize();
   return label;
 }
 
@@ -35,12 +32,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 frmBetAmount::frmBetAmount(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(game) {
-  setObjectName("frmBetAmount");
-  setFixedSize(280, 169);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+  MakeBorderlessWindow(this, "frmBetAmount", 280, 169, Qt::white);
 
   lblToCall_ = MakeLabel(this, "lblToCall", 19, 8, "", Qt::AlignHCenter);
   lblToCallAmount_ = MakeLabel(this, "lblToCallAmount", 136, 8, "");
@@ -115,10 +107,7 @@ bool frmBetAmount::eventFilter(QObject* watched, QEvent* event) {
 
 void frmBetAmount::ShowModal(Game& game, QWidget* parent) {
   frmBetAmount dialog(game, parent);
-  if (parent) {
-    const QRect frame = parent->frameGeometry();
-    dialog.move(frame.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
-  }
+  CentreOnParent(&dialog, parent);
   dialog.exec();
 }
 

@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace holdem {
 
 class Game;

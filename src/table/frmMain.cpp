@@ -2,18 +2,16 @@
 // model.
 #include "table/frmMain.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <functional>
 #include <utility>
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "resources/Widgets.h"
 #include "shell/frmSplash.h"
 #include "table/frmDeck.h"
 
@@ -90,23 +88,9 @@ class TableArea : public QWidget {
   }
 };
 
-// A label that reports a mouse click (press and release on it).
-class ClickLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> onClick;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-      onClick();
-  }
-};
-
-template <class Label = QLabel>
-Label* MakeLabel(QWidget* parent, const QString& name, Point at, const QFont& font,
-                 const QColor& color, Qt::Alignment alignment) {
-  auto* label = new Label(parent);
+// A label of the table, hidden until the game shows it.
+QLabel* SetUpLabel(QLabel* label, const QString& name, Point at, const QFont& font,
+                   const QColor& color, Qt::Alignment alignment) {
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
@@ -117,6 +101,11 @@ Label* MakeLabel(QWidget* parent, const QString& name, Point at, const QFont& fo
   label->move(at.x, at.y);
   label->hide();
   return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, Point at, const QFont& font,
+                  const QColor& color, Qt::Alignment alignment) {
+  return SetUpLabel(new QLabel(parent), name, at, font, color, alignment);
 }
 
 QLabel* MakePicture(QWidget* parent, const QString& name, Point at, QSize size,
@@ -254,15 +243,16 @@ void frmMain::BuildSeat(int s) {
 
 void frmMain::BuildTableControls() {
   const QFont pot = fonts::Make("MS Sans Serif", 13.5);
-  auto* potLabel =
-      MakeLabel<ClickLabel>(table_, "lblPotLabel", {312, 314}, pot, kWhite, Qt::AlignRight);
-  potLabel->resize(73, 25);
-  potLabel->onClick = [this] { Run(&Game::lblPotLabel_Click); };
-  lblPotLabel_ = potLabel;
-  auto* potAmount = MakeLabel<ClickLabel>(table_, "lblPot", {384, 314}, pot, kWhite, Qt::AlignLeft);
-  potAmount->onClick = [this] { Run(&Game::lblPot_Click); };
-  SizeToText(potAmount, 0);
-  lblPot_ = potAmount;
+  const auto potLabel = [&](const char* name, Point at, Qt::Alignment alignment,
+                            void (Game::*click)()) {
+    auto* label = new ClickLabel(QString(), table_, [this, click] { Run(click); });
+    label->unsetCursor();  // the pot gives no sign that it can be clicked
+    return SetUpLabel(label, name, at, pot, kWhite, alignment);
+  };
+  lblPotLabel_ = potLabel("lblPotLabel", {312, 314}, Qt::AlignRight, &Game::lblPotLabel_Click);
+  lblPotLabel_->resize(73, 25);
+  lblPot_ = potLabel("lblPot", {384, 314}, Qt::AlignLeft, &Game::lblPot_Click);
+  SizeToText(lblPot_, 0);
   lblBlind_ = MakeLabel(table_, "lblBlind", {192, 256}, fonts::Make("MS Sans Serif", 9.75, true),
                         kWhite, Qt::AlignLeft);
   SizeToText(lblBlind_, 0);
@@ -321,18 +311,10 @@ void frmMain::BuildTimers() {
 void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   picTableMoney_->resize(kClientWidth, 510);
   Run([this, &programFolder] { game_.Form_Load(programFolder); });
-  CentreOnScreen();
+  adjustSize();
+  CentreOnScreen(this);
   show();
   if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
-}
-
-void frmMain::CentreOnScreen() {
-  adjustSize();
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
 }
 
 void frmMain::Sync() {

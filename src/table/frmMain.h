@@ -94,7 +94,6 @@ class frmMain : public QMainWindow, public Host {
   void BuildButtons();
   void BuildMenus();
   void BuildTimers();
-  void CentreOnScreen();
   void SyncSeat(int s);
   void SyncTimers();
   // The visible, enabled button whose access key is this key press.

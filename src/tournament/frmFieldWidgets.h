@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the standings and floor windows share: the engine's colours and
+// Pieces the tournament windows share: the engine's colours and
 // label views in Qt, and the bracketed labels that act as their buttons.
 
 #include <QLabel>

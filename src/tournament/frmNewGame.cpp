@@ -2,14 +2,12 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 #include "resources/Fonts.h"
-#include "resources/Widgets.h"
 #include "table/Game.h"
 #include "tournament/NewGameForms.h"
+#include "tournament/frmFieldWidgets.h"
 
 namespace holdem {
 
@@ -64,11 +62,7 @@ class NewGameDialog : public QDialog {
   NewGameDialog(Game& game, QWidget* parent)
       : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game) {
     setModal(true);
-    setFixedSize(312, 174);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, kNavy);
-    setPalette(p);
-    setAutoFillBackground(true);
+    MakeBorderlessWindow(this, "frmNewGame", 312, 174, kNavy);
 
     Caption(this, "Label1", "Game Type:", 72, 19);
     Caption(this, "lblTourneySize", "Players In Tournament:", 28, 59);
@@ -97,12 +91,8 @@ class NewGameDialog : public QDialog {
 
  private:
   void Button(const char* name, const QString& text, int x, std::function<void()> onClick) {
-    auto* label = new ClickLabel(text, this, std::move(onClick));
-    label->setObjectName(name);
-    label->setFont(fonts::Make("MS Sans Serif", 8.25));
-    ColourText(label, Qt::white);
-    label->move(x, 152);
-    label->adjustSize();
+    MakeBracketLabel(this, name, text, x, 152, fonts::Make("MS Sans Serif", 8.25), Qt::white, kNavy,
+                     std::move(onClick));
   }
 
   void lblOK_Click() {
@@ -129,11 +119,7 @@ class NewGameDialog : public QDialog {
 
 void frmNewGame::ShowModal(Game& game, QWidget* parent) {
   NewGameDialog dialog(game, parent);
-  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-    QRect frame = dialog.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
-  }
+  CentreOnScreen(&dialog);
   dialog.exec();
 }
 

@@ -1,11 +1,9 @@
 #include "tournament/frmPlayerName.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QValidator>
 
 #include "resources/Fonts.h"
@@ -42,29 +40,14 @@ class NameValidator : public QValidator {
   }
 };
 
-void White(QWidget* w) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, Qt::white);
-  w->setPalette(p);
-}
-
 class PlayerNameDialog : public QDialog {
  public:
   explicit PlayerNameDialog(QWidget* parent)
       : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
-    setFixedSize(226, 95);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    auto* lblPlayer = new QLabel("Enter Player's Name", this);
-    lblPlayer->setObjectName("lblPlayer");
-    lblPlayer->setFont(fonts::Make("MS Sans Serif", 9.75));
-    White(lblPlayer);
-    lblPlayer->move(48, 8);
-    lblPlayer->adjustSize();
+    MakeBorderlessWindow(this, "frmPlayerName", 226, 95, QColor(128, 128, 128));
+    const QFont font = fonts::Make("MS Sans Serif", 9.75);
+    PlaceLabel(new QLabel("Enter Player's Name", this), "lblPlayer", font, Qt::white, 48, 8);
 
     txtPlayerName_ = new QLineEdit(this);
     txtPlayerName_->setObjectName("txtPlayerName");
@@ -79,22 +62,16 @@ class PlayerNameDialog : public QDialog {
     // Enter does what "[OK]" does; the box takes no character for it.
     QObject::connect(txtPlayerName_, &QLineEdit::returnPressed, this, [this] { lblOK_Click(); });
 
-    auto* lblOK = new ClickLabel("[OK]", this, [this] { lblOK_Click(); });
-    lblOK->setObjectName("lblOK");
-    lblOK->setFont(fonts::Make("MS Sans Serif", 9.75));
-    White(lblOK);
-    lblOK->move(96, 64);
-    lblOK->adjustSize();
+    PlaceLabel(new ClickLabel("[OK]", this, [this] { lblOK_Click(); }), "lblOK", font, Qt::white,
+               96, 64);
   }
 
   void Run(Game& game) {
     game_ = &game;
     if (QWidget* over = parentWidget()) {
       CentreOnParent(this, over);
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
+    } else {
+      CentreOnScreen(this);
     }
     txtPlayerName_->setFocus();
     exec();
