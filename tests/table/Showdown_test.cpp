@@ -283,6 +283,21 @@ TEST_F(ShowdownTest, PayoutThatDoesNotAddUpIsReported) {
   EXPECT_EQ(g.roster.PlayerBank[1], 117);
 }
 
+// Three equal straights all in for $150 and a folded $100: three odd $100s,
+// then thirds of $250. The share keeps its fraction until it meets the stack,
+// so the stack is rounded to single precision once.
+TEST_F(ShowdownTest, ShareIsAddedToTheStackInOneRounding) {
+  for (int s = 1; s <= 3; ++s) In(s, 0, 150, 40, {12, 11, 10, 9, 8}, "Straight");
+  Folded(4, 1000, 100);
+  EndHand();
+
+  EXPECT_EQ(g.Bank[1], static_cast<float>(100 + 250.0 / 3));
+  EXPECT_EQ(g.Bank[1], 183.33333f);
+  EXPECT_EQ(g.Bank[2], 183.5f);  // $167 left for two
+  EXPECT_EQ(g.Bank[3], 184.0f);
+  EXPECT_EQ(host.msgBoxes.at(0).text, "Table 1: Total Pot: 550   Total Paid: 551");
+}
+
 TEST_F(ShowdownTest, HugeStacksNeitherOverflowNorTurnNegative) {
   In(1, 0, INT32_MAX, 11, {13, 13, 13, 13, 12});
   In(2, 0, INT32_MAX, 37, {13, 12, 9, 5, 3});
