@@ -298,6 +298,33 @@ TEST_F(ShowdownTest, ShareIsAddedToTheStackInOneRounding) {
   EXPECT_EQ(host.msgBoxes.at(0).text, "Table 1: Total Pot: 550   Total Paid: 551");
 }
 
+// The winners are marked, the sound plays, the table pauses, the pot is
+// checked, and only then are the payouts shown and the stacks written back.
+TEST_F(ShowdownTest, StepsRunInOrder) {
+  for (int s = 1; s <= 3; ++s) In(s, 0, 100, 139, {13, 13, 12, 9, 4});
+  Folded(4, 1000, 50);
+  for (int s = 1; s <= 8; ++s) g.lblBank[s].Caption = "before";
+  std::vector<std::string> seen;
+  host.onLog = [&](const std::string& call) {
+    seen.push_back(call + " | arrow " + (g.iArrow[1] ? "on" : "off") + ", bank " +
+                   g.lblBank[1].Caption + "/" + g.lblBank[4].Caption + ", paid " +
+                   (g.lblPaid[1].Visible ? "on" : "off") + ", roster " +
+                   std::to_string(g.roster.PlayerBank[1]));
+  };
+  EndHand();
+
+  const std::string marked = " | arrow on, bank 117/before, paid off, roster 0";
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "sound WONHAND" + marked,
+                      "pause 1000" + marked,
+                      "msgbox Table 1: Total Pot: 350   Total Paid: 349" + marked,
+                      "msgbox Table Total: 1350" + marked,
+                  }));
+  EXPECT_TRUE(g.lblPaid[1].Visible);
+  EXPECT_EQ(g.lblBank[4].Caption, "1,000");
+  EXPECT_EQ(g.roster.PlayerBank[1], 117);
+}
+
 TEST_F(ShowdownTest, HugeStacksNeitherOverflowNorTurnNegative) {
   In(1, 0, INT32_MAX, 11, {13, 13, 13, 13, 12});
   In(2, 0, INT32_MAX, 37, {13, 12, 9, 5, 3});

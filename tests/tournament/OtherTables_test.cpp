@@ -38,7 +38,7 @@ class OtherTablesTest : public ::testing::Test {
 struct ShowdownSeat {
   int seat;
   int32_t total;
-  int16_t code;  // 0: folded
+  int16_t code;      // 0: folded
   int32_t kept = 0;  // chips the seat still holds
 };
 
