@@ -2,12 +2,43 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace holdem {
 
+namespace {
+
+// The raised edge of a fixed border: two rings of light and shadow around
+// the face colour, as the desktop draws a dialog's frame.
+class FixedBorder : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QColor face(212, 208, 200);
+    QPainter p(this);
+    p.fillRect(rect(), face);
+    const auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+      const QRect e = rect().adjusted(inset, inset, -inset, -inset);
+      p.setPen(topLeft);
+      p.drawLine(e.topLeft(), e.topRight());
+      p.drawLine(e.topLeft(), e.bottomLeft());
+      p.setPen(bottomRight);
+      p.drawLine(e.bottomLeft(), e.bottomRight());
+      p.drawLine(e.topRight(), e.bottomRight());
+    };
+    ring(0, face, QColor(64, 64, 64));
+    ring(1, Qt::white, QColor(128, 128, 128));
+  }
+};
+
+}  // namespace
+
 ClickLabel::ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
     : QLabel(text, parent), onClick_(std::move(onClick)) {
+  setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -45,6 +76,17 @@ void MakeGreyWindow(QWidget* window, const char* name, int width, int height) {
   MakeBorderlessWindow(window, name, width, height, QColor(64, 64, 64));
 }
 
+QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int height,
+                               const QColor& background) {
+  window->setObjectName(name);
+  window->setFixedSize(width + 2 * kFixedBorder, height + 2 * kFixedBorder);
+  (new FixedBorder(window))->setGeometry(window->rect());
+  auto* client = new QWidget(window);
+  MakeBorderlessWindow(client, "client", width, height, background);
+  client->move(kFixedBorder, kFixedBorder);
+  return client;
+}
+
 void CentreOnParent(QWidget* dialog, QWidget* parent) {
   if (!parent) return;
   const QRect frame = parent->frameGeometry();
@@ -63,6 +105,7 @@ void CentreOnScreen(QWidget* window) {
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,
                    int y) {
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   label->setStyleSheet(QString("color: %1; background: transparent;").arg(color.name()));
   label->move(x, y);

@@ -33,15 +33,29 @@ int FirstSlotAt(const Roster& roster, int table, bool wantChips) {
   return 0;
 }
 
-// The first empty slot off the closing (last) table: on table 1 when two
-// tables are merged, anywhere in slot order otherwise. Slot 1 is player 1's
-// for the whole game, even when player 1 is out (a game saved after the end).
+// The first empty slot, in slot order, of the tables that stay in play when
+// the last one closes. Slot 1 is player 1's for the whole game, even when
+// player 1 is out (a lost game opened again).
 int CloseTarget(const Roster& roster, int closing) {
-  const int last = closing == 2 ? kSeatsPerTable : kMaxSlots;
-  for (int slot = 2; slot <= last; ++slot) {
-    if (TableOfSlot(slot) != closing && roster.PlayerBank[slot] <= 0) return slot;
+  for (int slot = 2; slot <= (closing - 1) * kSeatsPerTable; ++slot) {
+    if (roster.PlayerBank[slot] <= 0) return slot;
   }
   return 0;
+}
+
+// The seats of tables 1..n that a player may take: all but player 1's own
+// slot while he is out.
+int SeatsOnTables(const Roster& roster, int n) {
+  return n * kSeatsPerTable - (roster.PlayerBank[1] > 0 ? 0 : 1);
+}
+
+// Swaps two slots as MovePlayer does and keeps the counts of players with
+// chips in step, so that no pass needs to count all the tables again.
+void MoveCounted(Roster& roster, TableCounts& counts, int from, int to) {
+  const int moved = (roster.PlayerBank[from] > 0) - (roster.PlayerBank[to] > 0);
+  MovePlayer(roster, from, to);
+  counts[TableOfSlot(from)] = static_cast<int16_t>(counts[TableOfSlot(from)] - moved);
+  counts[TableOfSlot(to)] = static_cast<int16_t>(counts[TableOfSlot(to)] + moved);
 }
 
 }  // namespace
@@ -52,15 +66,13 @@ void Game::BalanceTables() {
     return;
   }
   TableCounts TableCount{};
-  int16_t table1Before = 0;
+  PlayersLeft = 0;
+  for (int t = 1; t <= kMaxTables; ++t) {
+    TableCount[t] = CountTable(roster, t);
+    PlayersLeft += TableCount[t];
+  }
+  const int16_t table1Before = TableCount[1];
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
-    PlayersLeft = 0;
-    for (int t = 1; t <= kMaxTables; ++t) {
-      TableCount[t] = CountTable(roster, t);
-      PlayersLeft += TableCount[t];
-    }
-    if (pass == 1) table1Before = TableCount[1];
-
     // The fullest is the highest-numbered of the largest tables, the emptiest
     // the lowest-numbered of the smallest; a table that just lost the fullest
     // comparison is not weighed for the emptiest in the same step.
@@ -84,22 +96,22 @@ void Game::BalanceTables() {
     if (fewest > 5) break;
     if (TableCount[FullestTable] - fewest < 2 && fewest > 4) break;
 
-    if (PlayersLeft > (NumTables - 1) * kSeatsPerTable) {
+    if (PlayersLeft > SeatsOnTables(roster, NumTables - 1)) {
       const int from = FirstSlotAt(roster, FullestTable, true);
       const int to = FirstSlotAt(roster, EmptiestTable, false);
-      if (from != 0 && to != 0) MovePlayer(roster, from, to);
+      if (from != 0 && to != 0) MoveCounted(roster, TableCount, from, to);
     } else {
       for (int seat = 1; seat <= kSeatsPerTable; ++seat) {
         const int slot = SlotOf(NumTables, seat);
         if (roster.PlayerBank[slot] <= 0) continue;
         const int to = CloseTarget(roster, NumTables);
-        if (to != 0) MovePlayer(roster, slot, to);
+        if (to != 0) MoveCounted(roster, TableCount, slot, to);
       }
       --NumTables;
     }
   }
 
-  const int gained = CountTable(roster, 1) - table1Before;
+  const int gained = TableCount[1] - table1Before;
   if (gained >= 1 && gained <= 6) PlayIfSoundOn(kMovedSounds[gained]);
 }
 
