@@ -253,15 +253,15 @@ TEST_F(GameFolder, FinalTableOnlyInATournamentAndPlayerOnesPlaceFromHisRecord) {
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
   EXPECT_EQ(game.P1Finish, 0);
 
-  // Player 1 (number 1) sits in slot 3 with place 7.
+  // Saved after player 1 went out first of 80: slot 41 took his chips.
   Roster r;
   RosterHeader h;
   ASSERT_EQ(ParseRoster(SavedGame(80, 9, 1, 100, 40), h, r), RosterReadError::None);
-  std::swap(r.PlayerID[1], r.PlayerID[50]);
-  r.PlayerFinish[50] = 7;
+  std::swap(r.PlayerBank[1], r.PlayerBank[41]);
+  std::swap(r.PlayerFinish[1], r.PlayerFinish[41]);
   game.SavedGamePath = WriteSave("p1.sgf", FormatRoster(h, r));
   ASSERT_TRUE(game.LoadGame());
-  EXPECT_EQ(game.P1Finish, 7);
+  EXPECT_EQ(game.P1Finish, 80);
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
 }
 
