@@ -8,6 +8,7 @@ namespace holdem {
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
     : QLabel(text, parent), onClick_(std::move(onClick)) {
+  setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -63,6 +64,7 @@ void CentreOnScreen(QWidget* window) {
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,
                    int y) {
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->setFont(font);
   label->setStyleSheet(QString("color: %1; background: transparent;").arg(color.name()));
   label->move(x, y);

@@ -32,8 +32,8 @@ void CentreOnParent(QWidget* dialog, QWidget* parent);
 // Moves a top-level window to the middle of the screen its owner is on.
 void CentreOnScreen(QWidget* window);
 
-// A label of the borderless grey windows: transparent, at (x, y), sized to
-// its text.
+// A label of the borderless grey windows: plain text (names are typed by
+// players), transparent, at (x, y), sized to its text.
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,
                    int y);
 

@@ -90,14 +90,15 @@ void Game::Form_Load(const std::string& programFolder) {
   // An empty folder would put the data files at the file system's root.
   const std::string folder = programFolder.empty() ? "." : programFolder;
   AppPath = folder.back() == '/' ? folder : folder + "/";
-  // A missing or damaged file starts with the design settings; the exit
-  // writes a good file back.
-  const GameSettings settings =
-      ReadSettingsFile(AppPath + kSettingsFileName).value_or(GameSettings{});
+  // A missing or damaged file starts with the design settings, and the
+  // design intervals and check marks stay as they are; the exit writes a
+  // good file back.
+  const std::optional<GameSettings> read = ReadSettingsFile(AppPath + kSettingsFileName);
+  const GameSettings settings = read.value_or(GameSettings{});
   GameSpeed = settings.GameSpeed;
   SoundOn = settings.SoundOn;
   ShowTips = settings.ShowTips;
-  ApplyGameSpeed();
+  if (read) ApplyGameSpeed();
   mnuSound.Checked = SoundOn;
   StandingsPath = AppPath + "stnd.dat";
   mnuTips.Checked = ShowTips;

@@ -17,6 +17,7 @@ class frmAbout : public QDialog {
   void lblOK_Click() { hide(); }
 
  protected:
+  void reject() override {}  // only "[CLOSE]" closes the box
   void paintEvent(QPaintEvent* e) override;
 };
 

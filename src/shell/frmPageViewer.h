@@ -38,6 +38,8 @@ class frmPageViewer : public QDialog {
   void cmdClose_Click() { hide(); }
 
  protected:
+  void reject() override {}  // only Close closes the viewer
+
   // Shows parent's viewer of this kind modally, loading it the first time;
   // returns when it has been hidden.
   template <class Viewer>

@@ -168,26 +168,27 @@ class Showdown {
     // splits into whole $100 shares.
     for (int i = 0; i < EligibleCount; ++i) {
       if (amount % (kChip * EligibleCount) == 0) break;
-      Pay(members[i], static_cast<float>(kChip), kChip);
+      Pay(members[i], kChip, kChip);
       amount -= kChip;
     }
     for (int SharesPaid = 0; SharesPaid < EligibleCount; ++SharesPaid) {
       const int seat = members[SharesPaid];
       const int n = EligibleCount - SharesPaid;
       if (n == 1) {  // the last member receives what is left
-        Pay(seat, static_cast<float>(amount), amount);
+        Pay(seat, static_cast<double>(amount), amount);
         amount = 0;
         break;
       }
-      const float share = static_cast<float>(static_cast<double>(amount) / n);
-      const int64_t paid = static_cast<int64_t>(RoundEven(SeatPaid[seat] + double{share}));
+      // The share keeps every fraction until it is added to the stack.
+      const double share = static_cast<double>(amount) / n;
+      const int64_t paid = static_cast<int64_t>(RoundEven(SeatPaid[seat] + share));
       Pay(seat, share, paid - SeatPaid[seat]);
       amount = static_cast<int64_t>(RoundEven(static_cast<double>(amount) - share));
     }
   }
 
-  void Pay(int seat, float chips, int64_t whole) {
-    g_.Bank[seat] += chips;
+  void Pay(int seat, double chips, int64_t whole) {
+    g_.Bank[seat] = static_cast<float>(g_.Bank[seat] + chips);
     SeatPaid[seat] += whole;
   }
 

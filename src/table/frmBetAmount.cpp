@@ -90,7 +90,9 @@ void frmBetAmount::Act(void (BetAmountDialog::*handler)()) {
 bool frmBetAmount::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtBetAmount_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    // Keys that type no character (arrows, Delete, Ctrl+V) keep their use.
+    // Keys that type no character (arrows, Delete, Ctrl+V) keep their use,
+    // and Tab and Shift+Tab move the focus as in any dialog.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       model_.txtBetAmount_KeyPress(13);
       Mirror();

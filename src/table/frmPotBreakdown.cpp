@@ -11,18 +11,38 @@ namespace holdem {
 
 namespace {
 
-constexpr int kNameRight = 132;  // names and "Total:" end here, before the amounts
+constexpr int kNameX = 72;
+constexpr int kTotalX = 90;
 constexpr int kAmountX = 136;
 constexpr int kLineCentre = (56 + 200) / 2;
 
+QFont Font(bool bold = false) { return fonts::Make("MS Sans Serif", 9.75, bold); }
+
 QLabel* Text(QWidget* parent, const char* name, const QString& text, int x, int y,
              bool bold = false) {
-  return PlaceLabel(new QLabel(text, parent), name, fonts::Make("MS Sans Serif", 9.75, bold),
-                    Qt::white, x, y);
+  return PlaceLabel(new QLabel(text, parent), name, Font(bold), Qt::white, x, y);
 }
 
-// Right-aligned labels keep their right edge as they size to their text.
-void AlignRight(QLabel* label, int right) { label->move(right - label->width(), label->y()); }
+// The width a label sized to this text takes.
+int TextWidth(const QString& text) {
+  QLabel probe(text);
+  probe.setFont(Font());
+  return probe.sizeHint().width();
+}
+
+// A right-aligned label keeps its right edge as it sizes to its text. A text
+// too long for the room left of that edge is cut short at the window's left
+// edge, keeping its beginning, so that it is read and stays in the window.
+void AlignRight(QLabel* label, int right) {
+  const int left = right - label->width();
+  if (left >= 0) {
+    label->move(left, label->y());
+    return;
+  }
+  label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, right));
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setGeometry(0, label->y(), right, label->height());
+}
 
 void Line(QWidget* parent, const char* name, int y) {
   auto* line = new QFrame(parent);
@@ -43,16 +63,20 @@ frmPotBreakdown::frmPotBreakdown(Game& game, QWidget* parent)
   heading->move(kLineCentre - heading->width() / 2, 8);
   Line(this, "Line2", 29);
 
+  // The names end where their design text, placed at its design position,
+  // ends; "Total:" never changes and stands at its own position.
+  const int nameRight = kNameX + TextWidth("Player 0:");
+
   // Form_Load: the copies the main window keeps for seats 1..8.
   for (int k = 1; k <= 8; ++k) {
     const int y = 32 + 16 * (k - 1);
     const QByteArray nameId = "lblName" + QByteArray::number(k);
     const QByteArray amountId = "lblInPot" + QByteArray::number(k);
-    AlignRight(Text(this, nameId, QString::fromStdString(game.GetPName(k)), 72, y), kNameRight);
+    AlignRight(Text(this, nameId, QString::fromStdString(game.GetPName(k)), kNameX, y), nameRight);
     Text(this, amountId, Dollars(game.GetPBetTotal(k)), kAmountX, y);
   }
   Line(this, "Line1", 163);
-  AlignRight(Text(this, "lblName9", "Total:", 90, 168), kNameRight);
+  Text(this, "lblName9", "Total:", kTotalX, 168);
   Text(this, "lblInPot9", Dollars(game.GetT1Pot()), kAmountX, 168);
 
   PlaceLabel(new ClickLabel("[Close]", this, [this] { accept(); }), "lblClose",

@@ -160,10 +160,12 @@ void PlayTableShowdown(Game& g, int16_t t) {
       PaidOut += 100;
     }
   }
+  // The share keeps its fraction until it is added: the sum is what rounds.
+  const double share = static_cast<double>(g.Pot) / WinnerCount;
   for (int w = 1; w <= WinnerCount; ++w) {
-    const int32_t share = RoundToInt32(static_cast<double>(g.Pot) / WinnerCount);
-    g.TableBank[g.Winner[w]] += share;
-    PaidOut += share;
+    int32_t& bank = g.TableBank[g.Winner[w]];
+    bank = RoundToInt32(bank + share);
+    PaidOut = static_cast<int64_t>(RoundEven(static_cast<double>(PaidOut) + share));
   }
 
   for (int s = 1; s <= 8; ++s) g.roster.PlayerBank[SlotOf(t, s)] = g.TableBank[s];

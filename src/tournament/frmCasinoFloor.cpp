@@ -76,6 +76,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, QPoin
                   const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // names are shown as typed
   label->setFont(font);
   SetTextColour(label, kWhite);
   label->move(at);

@@ -17,6 +17,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
                   Qt::Alignment align = Qt::AlignLeft) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // names are shown as typed
   label->setFont(font);
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(rect);

@@ -60,7 +60,8 @@ class SettingsTest : public ::testing::Test {
   }
 };
 
-constexpr Expect kDesign{2, true, true, false, true, false, 450, 450, 1200, 1200};
+// Medium checked with the design intervals, not those of the Medium item.
+constexpr Expect kDesign{2, true, true, false, true, false, 400, 450, 1200, 1500};
 
 TEST_F(SettingsTest, LinesOfTheFile) {
   struct Case {

@@ -119,6 +119,22 @@ TEST_F(frmHelpTest, NextAndPreviousSwitchPagesAndButtons) {
   EXPECT_EQ(state(), (ViewerState{Page::Rules1, false, true}));
 }
 
+// No control box: only their Close controls close them, never Escape.
+TEST_F(frmHelpTest, EscapeClosesNoneOfTheThree) {
+  frmHelp help(&w);
+  frmRules rules(&w);
+  frmAbout about(&w);
+  for (QDialog* window : std::initializer_list<QDialog*>{&help, &rules, &about}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+  }
+}
+
 TEST_F(frmHelpTest, HelpOpensAgainOnThePageItWasClosedOn) {
   QWidget* first = nullptr;
   modal.WhenModal([&](QWidget* help) {

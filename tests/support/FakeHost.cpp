@@ -7,6 +7,7 @@ namespace holdem::testing {
 MsgResult FakeHost::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                            const std::string& title) {
   msgBoxes.push_back({text, buttons, icon, title});
+  Log("msgbox " + text);
   if (!msgAnswers.empty()) {
     const MsgResult r = msgAnswers.front();
     msgAnswers.pop_front();
@@ -19,6 +20,7 @@ std::optional<std::string> FakeHost::FileDialog(FileDialogMode mode, const std::
                                                 const std::string& filter,
                                                 const std::string& initialDir) {
   fileDialogs.push_back({mode, title, filter, initialDir});
+  Log(mode == FileDialogMode::Open ? "file Open" : "file Save");
   if (fileAnswers.empty()) return std::nullopt;
   auto answer = fileAnswers.front();
   fileAnswers.pop_front();

@@ -29,10 +29,15 @@ class FakeHost : public Host {
   std::vector<std::string> dialogsShown;
   std::vector<int> pauses;
   bool ended = false;
+  // Every call in the order it came: "sound WONHAND", "pause 1000",
+  // "msgbox <text>", "window GameOver", "file Open", "end".
+  std::vector<std::string> log;
+  // Called after each entry is logged, to look at the game at that moment.
+  std::function<void(const std::string&)> onLog;
 
   // What each modal window does while it is up; empty = close at once.
-  std::function<void(Game&)> onBetAmount, onNewGame, onPlayerName, onGameOver,
-      onPotBreakdown, onStandings, onFloor;
+  std::function<void(Game&)> onBetAmount, onNewGame, onPlayerName, onGameOver, onPotBreakdown,
+      onStandings, onFloor;
   std::deque<std::optional<std::string>> fileAnswers;  // nothing = cancelled
   struct FileDialogCall {
     FileDialogMode mode;
@@ -40,7 +45,10 @@ class FakeHost : public Host {
   };
   std::vector<FileDialogCall> fileDialogs;
 
-  void PlaySound(const std::string& waveName) override { sounds.push_back(waveName); }
+  void PlaySound(const std::string& waveName) override {
+    sounds.push_back(waveName);
+    Log("sound " + waveName);
+  }
   MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
   void ShowBetAmount(Game& g) override { Show("BetAmount", onBetAmount, g); }
@@ -53,14 +61,25 @@ class FakeHost : public Host {
   std::optional<std::string> FileDialog(FileDialogMode mode, const std::string& title,
                                         const std::string& filter,
                                         const std::string& initialDir) override;
-  void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
-  void EndProgram() override { ended = true; }
+  void Pause(int milliseconds) override {
+    pauses.push_back(milliseconds);
+    Log("pause " + std::to_string(milliseconds));
+  }
+  void EndProgram() override {
+    ended = true;
+    Log("end");
+  }
 
   int CountSound(const std::string& name) const;
 
  private:
+  void Log(const std::string& entry) {
+    log.push_back(entry);
+    if (onLog) onLog(entry);
+  }
   void Show(const char* name, const std::function<void(Game&)>& action, Game& g) {
     dialogsShown.push_back(name);
+    Log(std::string("window ") + name);
     if (action) action(g);
   }
 };

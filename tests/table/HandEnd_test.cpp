@@ -110,6 +110,56 @@ TEST_F(HandEndTest, PlayerOneTakingTheLastChipsWinsTheGame) {
   EXPECT_EQ(g.PlayersLeft, 1);
 }
 
+// Every call the hand end makes, in order, with the state the table shows at
+// that moment: the result sound and pause of the showdown come first, then
+// the end of the game once the places, blinds and Save are set.
+TEST_F(HandEndTest, EndOfTheGameFollowsThePayoutInOrder) {
+  struct Case {
+    int winner;
+    std::vector<std::string> calls;
+  };
+  const std::string before = " | over no, picture no, place 0, save no, blinds ";
+  const std::string after =
+      " | over yes, picture no, place 2, save yes, blinds Blinds: $1,000 - $2,000";
+  const Case cases[] = {
+      {5,
+       {"sound LOSTHAND" + before, "pause 1000" + before,
+        "sound GAMEOVER | over no, picture no, place 2, save yes, blinds Blinds: $1,000 - $2,000",
+        "window GameOver" + after}},
+      {1,
+       {"sound WONHAND" + before, "pause 1000" + before,
+        "sound WIN | over no, picture yes, place 0, save yes, blinds Blinds: $1,000 - $2,000",
+        "pause 1000 | over yes, picture yes, place 0, save yes, blinds Blinds: $1,000 - $2,000"}},
+  };
+  for (const Case& c : cases) {
+    FakeHost h;
+    Game game{h, rnd};
+    game.Players = 8;
+    game.SmallBlind = 100;
+    game.NextFinisher = 2;
+    game.PlayersLeft = 2;
+    for (int s = 2; s <= 8; ++s) game.roster.PlayerFinish[s] = s == 5 ? 0 : 10 - s;
+    for (int s : {1, 5}) {
+      game.roster.PlayerID[s] = static_cast<int16_t>(s);
+      game.InHand[s] = true;
+      game.BetTotal[s] = 1000;
+      game.HandRank[s] = s == c.winner ? 11 : 150;
+    }
+    game.PlayersInHand = 2;
+    game.mnuSave.Enabled = game.mnuSaveAs.Enabled = false;
+    std::vector<std::string> seen;
+    h.onLog = [&](const std::string& call) {
+      seen.push_back(call + " | over " + (game.GameIsOver ? "yes" : "no") + ", picture " +
+                     (game.picTableMoney ? "yes" : "no") + ", place " +
+                     std::to_string(game.P1Finish) + ", save " +
+                     (game.mnuSave.Enabled && game.mnuSaveAs.Enabled ? "yes" : "no") + ", blinds " +
+                     game.lblBlind.Caption);
+    };
+    game.TimerHandOver_Timer();
+    EXPECT_EQ(seen, c.calls) << "winner " << c.winner;
+  }
+}
+
 TEST_F(HandEndTest, GameGoesOnWithBlindsFromTheCountBeforeTheEliminations) {
   StillPlaying({1, 2, 3, 4, 5, 6, 7});
   Stake(1, 5000, 400, 11);

@@ -283,6 +283,48 @@ TEST_F(ShowdownTest, PayoutThatDoesNotAddUpIsReported) {
   EXPECT_EQ(g.roster.PlayerBank[1], 117);
 }
 
+// Three equal straights all in for $150 and a folded $100: three odd $100s,
+// then thirds of $250. The share keeps its fraction until it meets the stack,
+// so the stack is rounded to single precision once.
+TEST_F(ShowdownTest, ShareIsAddedToTheStackInOneRounding) {
+  for (int s = 1; s <= 3; ++s) In(s, 0, 150, 40, {12, 11, 10, 9, 8}, "Straight");
+  Folded(4, 1000, 100);
+  EndHand();
+
+  EXPECT_EQ(g.Bank[1], static_cast<float>(100 + 250.0 / 3));
+  EXPECT_EQ(g.Bank[1], 183.33333f);
+  EXPECT_EQ(g.Bank[2], 183.5f);  // $167 left for two
+  EXPECT_EQ(g.Bank[3], 184.0f);
+  EXPECT_EQ(host.msgBoxes.at(0).text, "Table 1: Total Pot: 550   Total Paid: 551");
+}
+
+// The winners are marked, the sound plays, the table pauses, the pot is
+// checked, and only then are the payouts shown and the stacks written back.
+TEST_F(ShowdownTest, StepsRunInOrder) {
+  for (int s = 1; s <= 3; ++s) In(s, 0, 100, 139, {13, 13, 12, 9, 4});
+  Folded(4, 1000, 50);
+  for (int s = 1; s <= 8; ++s) g.lblBank[s].Caption = "before";
+  std::vector<std::string> seen;
+  host.onLog = [&](const std::string& call) {
+    seen.push_back(call + " | arrow " + (g.iArrow[1] ? "on" : "off") + ", bank " +
+                   g.lblBank[1].Caption + "/" + g.lblBank[4].Caption + ", paid " +
+                   (g.lblPaid[1].Visible ? "on" : "off") + ", roster " +
+                   std::to_string(g.roster.PlayerBank[1]));
+  };
+  EndHand();
+
+  const std::string marked = " | arrow on, bank 117/before, paid off, roster 0";
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "sound WONHAND" + marked,
+                      "pause 1000" + marked,
+                      "msgbox Table 1: Total Pot: 350   Total Paid: 349" + marked,
+                      "msgbox Table Total: 1350" + marked,
+                  }));
+  EXPECT_TRUE(g.lblPaid[1].Visible);
+  EXPECT_EQ(g.lblBank[4].Caption, "1,000");
+  EXPECT_EQ(g.roster.PlayerBank[1], 117);
+}
+
 TEST_F(ShowdownTest, HugeStacksNeitherOverflowNorTurnNegative) {
   In(1, 0, INT32_MAX, 11, {13, 13, 13, 13, 12});
   In(2, 0, INT32_MAX, 37, {13, 12, 9, 5, 3});

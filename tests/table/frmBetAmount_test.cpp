@@ -25,6 +25,12 @@ class frmBetAmountTest : public ::testing::Test {
     game.HighBetValue = 600;
     game.HighBetIndex = 5;
   }
+  // Shown and active, so that the keyboard reaches it.
+  static void ShowActive(QWidget& dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  }
 };
 
 TEST_F(frmBetAmountTest, LayoutOfTheRaiseMode) {
@@ -57,6 +63,45 @@ TEST_F(frmBetAmountTest, TypingFiltersKeysAndEnterAccepts) {
   QTest::keyClick(dialog.txtBetAmount(), Qt::Key_Return);
   EXPECT_EQ(game.P1BetAmount, 1400);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(frmBetAmountTest, TabMovesTheFocusInTheTabOrder) {
+  frmBetAmount dialog(game, nullptr);
+  ShowActive(dialog);
+  const auto focused = [] {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  };
+  EXPECT_EQ(focused(), "txtBetAmount");
+  QTest::keyClicks(dialog.txtBetAmount(), "500");
+  const QStringList order = {"cmdOK", "cmdCancel", "cmdBetMax", "txtBetAmount"};
+  for (const QString& next : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), next);
+  }
+  for (int i = order.size() - 2; i >= 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), order[i]);
+  }
+  EXPECT_EQ(dialog.txtBetAmount()->text(), "500") << "Tab types nothing";
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(frmBetAmountTest, AccessKeysPressTheirButtonsFromTheBox) {
+  frmBetAmount dialog(game, nullptr);
+  ShowActive(dialog);
+  // An access key presses its button as a click would, shown pressed for a moment.
+  QTest::keyClick(dialog.txtBetAmount(), Qt::Key_B, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.txtBetAmount()->text() == "4600"; }));
+  QTest::keyClick(dialog.txtBetAmount(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+  EXPECT_EQ(game.P1BetAmount, 5000);
+
+  frmBetAmount again(game, nullptr);
+  ShowActive(again);
+  game.P1BetAmount = 0;
+  QTest::keyClick(again.txtBetAmount(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !again.isVisible(); }));
+  EXPECT_EQ(game.P1BetAmount, 0);
 }
 
 TEST_F(frmBetAmountTest, PastedHugeNumberIsRefusedWithoutClosing) {

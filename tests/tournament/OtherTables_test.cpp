@@ -38,7 +38,8 @@ class OtherTablesTest : public ::testing::Test {
 struct ShowdownSeat {
   int seat;
   int32_t total;
-  int16_t code;  // 0: folded
+  int16_t code;      // 0: folded
+  int32_t kept = 0;  // chips the seat still holds
 };
 
 TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
@@ -66,12 +67,18 @@ TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
        {{1, 100, 139}, {2, 100, 139}, {3, 100, 139}, {4, 50, 0}},
        {117, 117, 117, 0, 0, 0, 0, 0},
        "Total Pot: 350   Total Paid: 351   Paid Back: 0   Winners: 3"},
+      // $101 left for two: the half dollar is rounded with the stack it joins.
+      {"odd pot for two, kept $1",
+       {{1, 151, 61, 1}, {2, 150, 61}},
+       {152, 150, 0, 0, 0, 0, 0, 0},
+       "Total Pot: 301   Total Paid: 300   Paid Back: 0   Winners: 2"},
   };
   for (const Case& c : cases) {
     FakeHost h;
     Game game{h, rnd};
     game.TableBank.fill(0);
     for (const ShowdownSeat& s : c.seats) {
+      game.TableBank[s.seat] = s.kept;
       game.InHand[s.seat] = s.code != 0;
       game.HandRank[s.seat] = s.code;
       game.BetTotal[s.seat] = s.total / 2;  // the rest in the last round

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "LiteralText.h"
 #include "StandingsFixture.h"
 #include "WindowLookup.h"
 #include "tournament/StandingsFile.h"
@@ -104,6 +105,20 @@ TEST_F(frmCasinoFloorTest, SeatDataNearTheRightEdgeStaysInTheWindow) {
   EXPECT_EQ(data->y(), 311);
   EXPECT_LE(data->geometry().right(), w.width() - 1);
   EXPECT_GE(data->x(), 1);
+}
+
+TEST_F(frmCasinoFloorTest, NamesAreShownAsTyped) {
+  Field(8);
+  game.roster.PlayerName[1] = kMarkupName;
+  game.roster.PlayerName[2] = kMarkupName;
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmCasinoFloor w(game, nullptr);
+  w.show();
+  EXPECT_EQ(Find<QLabel>(w, "Legend(1)")->text(), kMarkupName);
+  ExpectLiteral(Find<QLabel>(w, "Legend(1)"));
+  Click(w, "sSeat(2)");
+  EXPECT_EQ(Find<QLabel>(w, "lblSeatData")->text(), QString("#2 %1   $10,000").arg(kMarkupName));
+  ExpectLiteral(Find<QLabel>(w, "lblSeatData"));
 }
 
 TEST_F(frmCasinoFloorTest, AnUnreadableFileShowsTheMessageAndNoWindow) {

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "LiteralText.h"
 #include "StandingsFixture.h"
 #include "WindowLookup.h"
 #include "tournament/StandingsFile.h"
@@ -87,6 +88,18 @@ TEST_F(frmRankingsTest, ClicksPageThroughTheModel) {
   Click(w, "lblClose");
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(frmRankingsTest, NamesAreShownAsTyped) {
+  Field(80);
+  game.roster.PlayerName[1] = kMarkupName;
+  game.roster.PlayerBank[1] = 100;  // last: in the pinned row on page 1
+  game.roster.PlayerName[2] = kMarkupName;
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmRankings w(game, nullptr);
+  EXPECT_EQ(Text(w, "lblName(26)"), kMarkupName);
+  ExpectLiteral(Label(w, "lblName(26)"));
+  for (int r = 1; r <= 25; ++r) ExpectLiteral(Label(w, QStringLiteral("lblName(%1)").arg(r)));
 }
 
 TEST_F(frmRankingsTest, AnUnreadableFileShowsTheMessageAndNoWindow) {
