@@ -1,30 +1,73 @@
-// One hand end of a 1000-player tournament at its start: table 1's showdown,
-// 124 unseen hands, the blinds, the finishing places and the balancing.
+// One hand end of a 1000-player tournament: table 1's showdown, the unseen
+// hands of every other table in play, the blinds, the finishing places and
+// the balancing. Measured at the start (125 tables) and in the middle of the
+// tournament (66 tables), with the program's own clock-seeded random source
+// and with the fixed-seed one of the headless games.
+//
+// Beside it, the floor: the work no hand end can skip, done with the same
+// functions and the program's random source: the shuffles (each with its
+// three re-seeds from the clock), the evaluations, and the decisions with
+// their odds look-ups, as many of each as a hand end at that stage runs.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "FakeHost.h"
 #include "HeadlessGame.h"
+#include "table/Betting.h"
+#include "table/Evaluator.h"
 #include "table/Game.h"
 
 namespace holdem::testing {
 namespace {
 
-void BM_HandEnd1000Players(benchmark::State& state) {
+constexpr int32_t kDeepStack = 6000000;  // player 1 outlasts half the field
+
+struct Stage {
+  int16_t tablesAtMost;  // played on until no more tables than this are in play
+  // What the unseen hands of one hand end at this stage do, counted over
+  // many hand ends with the program's random source and rounded.
+  int shuffles;
+  std::array<int, 3> evaluations;  // with 5, 6 and 7 cards known
+  int decisions;                   // each with its odds look-up
+};
+constexpr Stage kStart{125, 124, {401, 333, 284}, 2052};
+constexpr Stage kMiddle{66, 63, {204, 178, 160}, 972};
+
+// A game at the stage, waiting for its hand-end tick.
+template <class Source>
+struct Prepared {
   FakeHost host;
-  SeededRandom rnd(2024);
-  Game prepared(host, rnd);
-  if (!StartNewGame(prepared, 1000)) {
-    state.SkipWithError("the new-game template cannot be read");
-    return;
+  Source rnd;
+  std::unique_ptr<Game> game;
+
+  template <class... SourceArgs>
+  Prepared(const Stage& stage, SourceArgs... args) : rnd(args...) {
+    game = std::make_unique<Game>(host, rnd);
+    if (!StartNewGame(*game, 1000, kDeepStack)) {
+      game.reset();
+      return;
+    }
+    PlayToHandOver(*game);
+    while (game->NumTables > stage.tablesAtMost) {
+      game->TimerHandOver_Timer();
+      game->cmdDeal_Click();
+      PlayToHandOver(*game);
+    }
   }
-  PlayToHandOver(prepared);
+};
+
+template <class Source, class... SourceArgs>
+void HandEnd(benchmark::State& state, const Stage& stage, SourceArgs... args) {
+  Prepared<Source> prepared(stage, args...);
+  if (!prepared.game) return state.SkipWithError("the new-game template cannot be read");
+  state.counters["tables"] = prepared.game->NumTables;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<Game>(prepared);
-    host.sounds.clear();
-    host.pauses.clear();
+    auto game = std::make_unique<Game>(*prepared.game);
+    prepared.host.sounds.clear();
+    prepared.host.pauses.clear();
     state.ResumeTiming();
     game->TimerHandOver_Timer();
     state.PauseTiming();
@@ -33,7 +76,45 @@ void BM_HandEnd1000Players(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_HandEnd1000Players)->Unit(benchmark::kMicrosecond);
+
+void ProgramSource(benchmark::State& state, const Stage& stage) {
+  HandEnd<ClockRandom>(state, stage);
+}
+void SeededSource(benchmark::State& state, const Stage& stage) {
+  HandEnd<SeededRandom>(state, stage, 2024u);
+}
+
+void Floor(benchmark::State& state, const Stage& stage) {
+  Prepared<ClockRandom> prepared(stage);
+  if (!prepared.game) return state.SkipWithError("the new-game template cannot be read");
+  Game& g = *prepared.game;
+  ComputerTurn turn;
+  turn.preFlop = false;
+  turn.quotient = BetQuotient::Double;
+  for (auto _ : state) {
+    for (int i = 0; i < stage.shuffles; ++i) g.ShuffleAndDeal(static_cast<int16_t>(i % 8 + 1));
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < stage.evaluations[k]; ++i)
+        benchmark::DoNotOptimize(EvaluateSeat(g.SeatCards[i % 8 + 1], 5 + k));
+    }
+    for (int i = 0; i < stage.decisions; ++i) {
+      const auto s = static_cast<int16_t>(i % 8 + 1);
+      g.SetAIBetOdds(s);
+      turn.highBetValue = i % 3 == 0 ? 0 : 200;
+      turn.stack = 10000;
+      turn.callPercent = g.CallPercent;
+      turn.raisePercent = g.RaisePercent;
+      benchmark::DoNotOptimize(DecideComputerSeat(g.rnd, turn));
+    }
+  }
+}
+
+BENCHMARK_CAPTURE(ProgramSource, start, kStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SeededSource, start, kStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, start, kStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ProgramSource, middle, kMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SeededSource, middle, kMiddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Floor, middle, kMiddle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace holdem::testing

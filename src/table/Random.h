@@ -3,6 +3,7 @@
 // precision. The program seeds it from the clock; tests script the draws.
 
 #include <cstdint>
+#include <pcg_random.hpp>
 #include <random>
 
 namespace holdem {
@@ -10,10 +11,12 @@ namespace holdem {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  virtual float Next() = 0;      // uniform in [0, 1)
-  virtual void Reseed() = 0;     // seed again from the clock
+  virtual float Next() = 0;   // uniform in [0, 1)
+  virtual void Reseed() = 0;  // seed again from the clock
 };
 
+// A PCG generator: its whole state is two 64-bit words, so seeding it again,
+// which the game does three times before every shuffle, costs nanoseconds.
 class ClockRandom : public RandomSource {
  public:
   ClockRandom();
@@ -21,7 +24,7 @@ class ClockRandom : public RandomSource {
   void Reseed() override;
 
  private:
-  std::mt19937 engine_;
+  pcg32 engine_;
 };
 
 // A generator with a fixed seed that ignores re-seeding: whole games that

@@ -32,7 +32,10 @@ int RunningTimer(const Game& g) {
 class HeadlessGame {
  public:
   explicit HeadlessGame(const HeadlessSetup& setup)
-      : random_(setup.seed), policy_(setup.seed ^ 0x5eedu), tight_(setup.policy == Policy::Tight) {
+      : seeded_(setup.seed),
+        random_(setup.clockSeeded ? static_cast<RandomSource&>(clock_) : seeded_),
+        policy_(setup.seed ^ 0x5eedu),
+        tight_(setup.policy == Policy::Tight) {
     host_.onBetAmount = [this](Game& g) { TypeBetAmount(g); };
     host_.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };  // its "[CLOSE]"
     NewGame(setup.players, setup.player1Chips);
@@ -185,7 +188,9 @@ class HeadlessGame {
   bool Failed() const { return !outcome_.faults.empty(); }
 
   FakeHost host_;
-  SeededRandom random_;
+  SeededRandom seeded_;
+  ClockRandom clock_;
+  RandomSource& random_;
   std::mt19937 policy_;
   bool tight_;
   Game game_{host_, random_};

@@ -49,6 +49,9 @@ struct HeadlessSetup {
   // the tight policy carries player 1 through the whole tournament.
   int32_t player1Chips = 0;
   int maxHands = 32000;  // hands at table 1
+  // Draws from the program's own clock-seeded source instead of the seeded
+  // one: the game no longer repeats, but it runs what the player runs.
+  bool clockSeeded = false;
 };
 
 HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup);
