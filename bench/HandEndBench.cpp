@@ -84,28 +84,41 @@ void SeededSource(benchmark::State& state, const Stage& stage) {
   HandEnd<SeededRandom>(state, stage, 2024u);
 }
 
+// Table by table as the hand end goes: a shuffle and deal, then that table's
+// share of the evaluations and decisions on the cards just dealt.
 void Floor(benchmark::State& state, const Stage& stage) {
   Prepared<ClockRandom> prepared(stage);
   if (!prepared.game) return state.SkipWithError("the new-game template cannot be read");
   Game& g = *prepared.game;
+  g.CardsKnown = 5;
   ComputerTurn turn;
   turn.preFlop = false;
   turn.quotient = BetQuotient::Double;
+  turn.stack = 10000;
+  int evaluation = 0, decision = 0;
   for (auto _ : state) {
-    for (int i = 0; i < stage.shuffles; ++i) g.ShuffleAndDeal(static_cast<int16_t>(i % 8 + 1));
-    for (int k = 0; k < 3; ++k) {
-      for (int i = 0; i < stage.evaluations[k]; ++i)
-        benchmark::DoNotOptimize(EvaluateSeat(g.SeatCards[i % 8 + 1], 5 + k));
+    for (int t = 0; t < stage.shuffles; ++t) {
+      g.ShuffleAndDeal(static_cast<int16_t>(t % 8 + 1));
+      for (int k = 0; k < 3; ++k) {
+        const int n = (stage.evaluations[k] * (t + 1)) / stage.shuffles -
+                      (stage.evaluations[k] * t) / stage.shuffles;
+        for (int i = 0; i < n; ++i, ++evaluation) {
+          const auto s = evaluation % 8 + 1;
+          g.HandRank[s] = EvaluateSeatCode(g.SeatCards[s], 5 + k);
+        }
+      }
+      const int n =
+          (stage.decisions * (t + 1)) / stage.shuffles - (stage.decisions * t) / stage.shuffles;
+      for (int i = 0; i < n; ++i, ++decision) {
+        const auto s = static_cast<int16_t>(decision % 8 + 1);
+        g.SetAIBetOdds(s);
+        turn.highBetValue = decision % 3 == 0 ? 0 : 200;
+        turn.callPercent = g.CallPercent;
+        turn.raisePercent = g.RaisePercent;
+        benchmark::DoNotOptimize(DecideComputerSeat(g.rnd, turn));
+      }
     }
-    for (int i = 0; i < stage.decisions; ++i) {
-      const auto s = static_cast<int16_t>(i % 8 + 1);
-      g.SetAIBetOdds(s);
-      turn.highBetValue = i % 3 == 0 ? 0 : 200;
-      turn.stack = 10000;
-      turn.callPercent = g.CallPercent;
-      turn.raisePercent = g.RaisePercent;
-      benchmark::DoNotOptimize(DecideComputerSeat(g.rnd, turn));
-    }
+    benchmark::ClobberMemory();
   }
 }
 

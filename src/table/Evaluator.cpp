@@ -291,6 +291,7 @@ constexpr uint32_t SuitsOfFour(uint64_t key) { return ((key & 0xFFFF) + 0x1111) 
 uint64_t Packed(const SeatEvaluation& e) {
   return uint64_t{static_cast<uint16_t>(e.code)} | uint64_t{e.packedRanks} << 32;
 }
+int16_t CodeOf(uint64_t entry) { return static_cast<int16_t>(entry & 0xFFFF); }
 SeatEvaluation Unpacked(uint64_t entry) {
   static_assert(std::endian::native == std::endian::little && sizeof(SeatEvaluation) == 8 &&
                 offsetof(SeatEvaluation, code) == 0 && offsetof(SeatEvaluation, packedRanks) == 4);
@@ -454,6 +455,21 @@ class LookupTables {
     return e;
   }
 
+  // The code alone, for any number of known cards.
+  int16_t Code(const std::array<int16_t, 8>& seatCards, int cardsKnown) const {
+    const int n = std::clamp(cardsKnown, 0, 7);
+    const uint64_t key = KeyOf(seatCards, n);
+    if (SuitsOfFive(key)) [[unlikely]] {
+      uint64_t cards = 0;
+      for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
+      const int suit = std::countr_zero(SuitsOfFive(key)) / 4;
+      return CodeOf(byFlushRanks_[cards >> 16 * suit & 0x1FFF]);
+    }
+    if (n == 7) return CodeOf(sevenRanks_.Find(key));
+    const int16_t code = CodeOf(fewerRanks_.Find(key));
+    return code > kFourToAFlushCode && SuitsOfFour(key) ? kFourToAFlushCode : code;
+  }
+
   // A river hand without five cards of one suit.
   SeatEvaluation EvaluateRiverRanks(uint64_t key) const { return Unpacked(sevenRanks_.Find(key)); }
 
@@ -567,13 +583,28 @@ SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKn
   return EvaluateAnyHand(seatCards, cardsKnown);
 }
 
-CombinationRanks CombinationRanksOf(int16_t code) {
+namespace {
+// Asked for at every decision after the flop: one load by code.
+constexpr auto kCombinationRanks = [] {
+  std::array<CombinationRanks, kNotInHandCode + 1> byCode{};
   for (int16_t high = 1; high <= kRankAce; ++high) {
-    if (code == ThreeOfAKindCode(high) || code == OnePairCode(high)) return {high, 0};
-    for (int16_t low = 1; low < high; ++low)
-      if (code == TwoPairCode(high, low)) return {high, low};
+    byCode[ThreeOfAKindCode(high)] = {high, 0};
+    byCode[OnePairCode(high)] = {high, 0};
+    for (int16_t low = 1; low < high; ++low) byCode[TwoPairCode(high, low)] = {high, low};
   }
-  return {};
+  return byCode;
+}();
+}  // namespace
+
+int16_t EvaluateSeatCode(const std::array<int16_t, 8>& seatCards, int cardsKnown) {
+  if (gTablesBuilt.load(std::memory_order_acquire)) [[likely]]
+    return gTables.Code(seatCards, cardsKnown);
+  return EvaluateAnyHand(seatCards, cardsKnown).code;
+}
+
+CombinationRanks CombinationRanksOf(int16_t code) {
+  if (code < 0 || code > kNotInHandCode) return {};
+  return kCombinationRanks[code];
 }
 
 void Game::EvaluateHands() {

@@ -40,6 +40,10 @@ struct SeatEvaluation {
 // Answers from lookup tables built from EvaluateSeatByRule.
 SeatEvaluation EvaluateSeat(const std::array<int16_t, 8>& seatCards, int cardsKnown);
 
+// The code of EvaluateSeat alone, for the unseen tables, which read nothing
+// else.
+int16_t EvaluateSeatCode(const std::array<int16_t, 8>& seatCards, int cardsKnown);
+
 // The same evaluation worked out step by step as the game states its rule:
 // count, find the groups, order the cards, run the chain of tests.
 SeatEvaluation EvaluateSeatByRule(const std::array<int16_t, 8>& seatCards, int cardsKnown);

@@ -44,6 +44,15 @@ int CloseTarget(const Roster& roster, int closing) {
   return 0;
 }
 
+// Swaps two slots as MovePlayer does and keeps the counts of players with
+// chips in step, so that no pass needs to count all the tables again.
+void MoveCounted(Roster& roster, TableCounts& counts, int from, int to) {
+  const int moved = (roster.PlayerBank[from] > 0) - (roster.PlayerBank[to] > 0);
+  MovePlayer(roster, from, to);
+  counts[TableOfSlot(from)] = static_cast<int16_t>(counts[TableOfSlot(from)] - moved);
+  counts[TableOfSlot(to)] = static_cast<int16_t>(counts[TableOfSlot(to)] + moved);
+}
+
 }  // namespace
 
 void Game::BalanceTables() {
@@ -52,15 +61,13 @@ void Game::BalanceTables() {
     return;
   }
   TableCounts TableCount{};
-  int16_t table1Before = 0;
+  PlayersLeft = 0;
+  for (int t = 1; t <= kMaxTables; ++t) {
+    TableCount[t] = CountTable(roster, t);
+    PlayersLeft += TableCount[t];
+  }
+  const int16_t table1Before = TableCount[1];
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
-    PlayersLeft = 0;
-    for (int t = 1; t <= kMaxTables; ++t) {
-      TableCount[t] = CountTable(roster, t);
-      PlayersLeft += TableCount[t];
-    }
-    if (pass == 1) table1Before = TableCount[1];
-
     // The fullest is the highest-numbered of the largest tables, the emptiest
     // the lowest-numbered of the smallest; a table that just lost the fullest
     // comparison is not weighed for the emptiest in the same step.
@@ -87,19 +94,19 @@ void Game::BalanceTables() {
     if (PlayersLeft > (NumTables - 1) * kSeatsPerTable) {
       const int from = FirstSlotAt(roster, FullestTable, true);
       const int to = FirstSlotAt(roster, EmptiestTable, false);
-      if (from != 0 && to != 0) MovePlayer(roster, from, to);
+      if (from != 0 && to != 0) MoveCounted(roster, TableCount, from, to);
     } else {
       for (int seat = 1; seat <= kSeatsPerTable; ++seat) {
         const int slot = SlotOf(NumTables, seat);
         if (roster.PlayerBank[slot] <= 0) continue;
         const int to = CloseTarget(roster, NumTables);
-        if (to != 0) MovePlayer(roster, slot, to);
+        if (to != 0) MoveCounted(roster, TableCount, slot, to);
       }
       --NumTables;
     }
   }
 
-  const int gained = CountTable(roster, 1) - table1Before;
+  const int gained = TableCount[1] - table1Before;
   if (gained >= 1 && gained <= 6) PlayIfSoundOn(kMovedSounds[gained]);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "table/Betting.h"
+#include "table/Evaluator.h"
 #include "table/Game.h"
 
 namespace holdem {
@@ -74,6 +75,13 @@ int16_t NextToAct(const Game& g, int16_t s) {
     seat = NextSeat(seat);
   }
   return seat;
+}
+
+// The hand rank codes of the seats in the hand; the names and best ranks
+// that table 1 shows are never read here.
+void RankHands(Game& g) {
+  for (int s = 1; s <= 8; ++s)
+    g.HandRank[s] = g.InHand[s] ? EvaluateSeatCode(g.SeatCards[s], g.CardsKnown) : kNotInHandCode;
 }
 
 // Applies one seat's decision; true when its fold left one seat in the hand.
@@ -208,13 +216,13 @@ void Game::PlayTableHand(const int16_t& t) {
   PlayTableBettingRound(*this);
   if (PlayersInHand > 1) StartStreet(*this, kFlop, dealer);
   // A fold before the flop leaves one seat, evaluated on its two cards.
-  EvaluateHands();
+  RankHands(*this);
   for (const Street& street : kLaterStreets) {
     if (PlayersInHand <= 1) break;
     PlayTableBettingRound(*this);
     if (PlayersInHand <= 1) break;
     StartStreet(*this, street, dealer);
-    EvaluateHands();
+    RankHands(*this);
   }
   if (PlayersInHand > 1) PlayTableBettingRound(*this);
   PlayTableShowdown(*this, t);

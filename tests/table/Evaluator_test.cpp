@@ -98,6 +98,7 @@ TEST(EvaluateSeat, TwoKnownCardsGiveSomeCode) {
     for (int16_t b = a + 1; b <= 52; ++b) {
       const int16_t code = EvaluateSeat({0, a, b}, 2).code;
       EXPECT_TRUE(code >= 1 && code <= 199) << a << " " << b;
+      EXPECT_EQ(EvaluateSeatCode({0, a, b}, 2), code) << a << " " << b;
     }
   }
 }
@@ -124,6 +125,7 @@ void ExpectSameAsRule(const std::array<int16_t, 8>& cards, int n) {
   const SeatEvaluation fast = EvaluateSeat(cards, n);
   const SeatEvaluation rule = EvaluateSeatByRule(cards, n);
   ASSERT_EQ(fast.code, rule.code) << Describe(cards, n);
+  ASSERT_EQ(EvaluateSeatCode(cards, n), rule.code) << Describe(cards, n);
   ASSERT_STREQ(fast.Name(), rule.Name()) << Describe(cards, n);
   ASSERT_EQ(fast.BestRanks(), rule.BestRanks()) << Describe(cards, n);
 }
