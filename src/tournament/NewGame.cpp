@@ -13,6 +13,35 @@ namespace {
 
 constexpr int32_t kFreshSmallBlind = 100;
 
+int PlayersWithChips(const Roster& roster, int players) {
+  int n = 0;
+  for (int i = 1; i <= players; ++i) n += roster.PlayerBank[i] > 0;
+  return n;
+}
+
+// A game saved after its last hand: the table as the game ended, with the
+// seats that still hold chips, the winning picture when player 1 won, and no
+// hand to play. Save stays open, as it is after the last hand.
+void ShowFinishedTable(Game& g) {
+  g.GameIsOver = true;
+  g.HandOver = true;
+  g.picTableMoney = g.roster.PlayerBank[1] > 0;
+  for (int s = 1; s <= 8; ++s) {
+    const bool seated = g.Bank[s] > 0;
+    g.lblName[s].Visible = g.lblBankDollarSign[s].Visible = g.lblBank[s].Visible = seated;
+    g.lblBet[s].Caption.clear();
+    g.lblPaid[s].Visible = false;
+    g.iArrow[s] = false;
+    g.iButton[s] = false;
+  }
+  for (int k = 1; k <= 21; ++k) g.icard[k].Visible = false;
+  for (int i = 1; i <= 4; ++i) g.cmdPlay[i].Visible = false;
+  g.cmdDeal.Visible = g.cmdStandings.Visible = g.cmdFloor.Visible = false;
+  g.lblPotLabel.Visible = g.lblPot.Visible = false;
+  g.lblGoodLuck.Visible = g.lblBlind.Visible = false;
+  g.mnuSave.Enabled = g.mnuSaveAs.Enabled = true;
+}
+
 }  // namespace
 
 int16_t DrawDealerSeat(RandomSource& random) {
@@ -101,6 +130,12 @@ bool Game::LoadGame() {
   lblGoodLuck = {Players > 8 && PlayersLeft < 9 ? "Final Table!" : "Good Luck!", true};
   FileIsDirty = false;
   BalanceTables();
+  // With fewer than two players holding chips the game is over: a hand dealt
+  // to one seat would never end.
+  if (PlayersWithChips(roster, Players) < 2) {
+    ShowFinishedTable(*this);
+    return true;
+  }
   D = 0;
   StartHand();
   return true;

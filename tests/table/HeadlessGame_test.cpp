@@ -1,4 +1,5 @@
 #include "HeadlessGame.h"
+#include "Table1Hands.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
     else
       EXPECT_EQ(o.playersLeft, 1);
   }
+}
+
+// Seeded hands at table 1 with stacks of every awkward size, player 1
+// pressing any enabled button and typing any amount: every hand ends within
+// its step budget, no stack goes negative, the chips are all there and at
+// most one hand timer runs.
+TEST(HeadlessGame, RandomPlayAtTableOneEndsEveryHand) {
+  int markOnFoldedSeat = 0;
+  for (uint32_t seed = 1; seed <= 10000; ++seed) {
+    const Table1Hand hand = PlayTable1Hand(seed);
+    for (const std::string& fault : hand.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+    markOnFoldedSeat += hand.markOnFoldedSeat;
+  }
+  EXPECT_GT(markOnFoldedSeat, 0) << "the stacks no longer reach a folded closing seat";
 }
 
 }  // namespace holdem::testing

@@ -275,5 +275,50 @@ TEST_F(GameFolder, ASavedGameWithHandZeroIsPlayedAsFresh) {
   EXPECT_EQ(game.roster.PlayerName[1], "Saved 1");
 }
 
+// A game saved after its last hand opens as the finished game it is: no hand
+// is dealt to a lone player. A lost game with others still playing deals on.
+TEST_F(GameFolder, AFinishedGameOpensWithoutDealing) {
+  struct Case {
+    const char* name;
+    std::vector<int> withChips;  // slots holding chips
+    bool dealt, won;
+  };
+  const Case cases[] = {
+      {"player 1 won", {1}, false, true},
+      {"another player won", {12}, false, false},
+      {"nobody holds chips", {}, false, false},
+      {"player 1 lost, two play on", {2, 9}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Roster r;
+    RosterHeader h;
+    ASSERT_EQ(ParseRoster(SavedGame(80, 40, 3, 8000, 0), h, r), RosterReadError::None);
+    for (int slot : c.withChips) {
+      r.PlayerBank[slot] = 640000 / static_cast<int>(c.withChips.size());
+      r.PlayerFinish[slot] = 0;
+    }
+    game.SavedGamePath = WriteSave("ended.sgf", FormatRoster(h, r));
+    game.GameIsOver = false;
+    ASSERT_TRUE(game.LoadGame());
+    EXPECT_EQ(game.EnabledTimerCount(), c.dealt ? 1 : 0);
+    EXPECT_EQ(game.Hand, c.dealt ? 41 : 40);
+    EXPECT_EQ(game.GameIsOver, !c.dealt);
+    EXPECT_EQ(game.picTableMoney, c.won);
+    EXPECT_FALSE(game.cmdDeal.Visible);
+    if (c.dealt) continue;
+    EXPECT_TRUE(game.mnuSave.Enabled) << "a finished game can be saved";
+    EXPECT_EQ(game.lblName[1].Visible, c.won);
+    EXPECT_FALSE(game.lblName[2].Visible);
+    for (int k = 1; k <= 21; ++k) EXPECT_FALSE(game.icard[k].Visible) << k;
+    EXPECT_FALSE(game.lblPot.Visible);
+    // New asks nothing about a finished game.
+    host.onNewGame = nullptr;
+    host.msgBoxes.clear();
+    game.mnuNew_Click();
+    EXPECT_TRUE(host.msgBoxes.empty());
+  }
+}
+
 }  // namespace
 }  // namespace holdem
