@@ -2,9 +2,39 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace holdem {
+
+namespace {
+
+// The raised edge of a fixed border: two rings of light and shadow around
+// the face colour, as the desktop draws a dialog's frame.
+class FixedBorder : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QColor face(212, 208, 200);
+    QPainter p(this);
+    p.fillRect(rect(), face);
+    const auto ring = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
+      const QRect e = rect().adjusted(inset, inset, -inset, -inset);
+      p.setPen(topLeft);
+      p.drawLine(e.topLeft(), e.topRight());
+      p.drawLine(e.topLeft(), e.bottomLeft());
+      p.setPen(bottomRight);
+      p.drawLine(e.bottomLeft(), e.bottomRight());
+      p.drawLine(e.topRight(), e.bottomRight());
+    };
+    ring(0, face, QColor(64, 64, 64));
+    ring(1, Qt::white, QColor(128, 128, 128));
+  }
+};
+
+}  // namespace
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
     : QLabel(text, parent), onClick_(std::move(onClick)) {
@@ -44,6 +74,17 @@ void MakeBorderlessWindow(QWidget* window, const char* name, int width, int heig
 
 void MakeGreyWindow(QWidget* window, const char* name, int width, int height) {
   MakeBorderlessWindow(window, name, width, height, QColor(64, 64, 64));
+}
+
+QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int height,
+                               const QColor& background) {
+  window->setObjectName(name);
+  window->setFixedSize(width + 2 * kFixedBorder, height + 2 * kFixedBorder);
+  (new FixedBorder(window))->setGeometry(window->rect());
+  auto* client = new QWidget(window);
+  MakeBorderlessWindow(client, "client", width, height, background);
+  client->move(kFixedBorder, kFixedBorder);
+  return client;
 }
 
 void CentreOnParent(QWidget* dialog, QWidget* parent) {

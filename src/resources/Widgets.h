@@ -27,6 +27,13 @@ void MakeBorderlessWindow(QWidget* window, const char* name, int width, int heig
 // The borderless grey windows: a fixed client size on dark grey, RGB (64, 64, 64).
 void MakeGreyWindow(QWidget* window, const char* name, int width, int height);
 
+// A window without a title bar that has a fixed border, drawn as a dialog's
+// frame: it returns the client area of the given size inside the border, on
+// which the window's controls stand at their design positions.
+inline constexpr int kFixedBorder = 3;
+QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int height,
+                               const QColor& background);
+
 // Places the dialog at the centre of parent's frame; nothing without parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
 // Moves a top-level window to the middle of the screen its owner is on.

@@ -175,14 +175,16 @@ void Game::MoveOnAndClose(bool preFlop, int16_t s, TimerId own, TimerId next) {
   PreviousPlayer = s;
   CurrentPlayer = NextSeat(s);
   // Seats out of the hand and seats without chips are passed over, but the
-  // closing seat never is.
+  // closing seat never is, not even when it has left the hand: player 1's
+  // fold can hand the mark to a folded seat, and the round must still close.
   for (int i = 0; i < 8; ++i) {
-    if (InHand[CurrentPlayer] && (Bank[CurrentPlayer] > 0 || CurrentPlayer == HighBetIndex)) break;
+    if (CurrentPlayer == HighBetIndex || (InHand[CurrentPlayer] && Bank[CurrentPlayer] > 0)) break;
     CurrentPlayer = NextSeat(CurrentPlayer);
   }
   if (CurrentPlayer != HighBetIndex) return;
-  // The unraised large blind's option belongs to player 1 alone.
-  if (preFlop && HighBetValue == 2 * SmallBlind && CurrentPlayer == 1) return;
+  // The unraised large blind's option belongs to player 1 alone, while he is
+  // still in the hand.
+  if (preFlop && HighBetValue == 2 * SmallBlind && CurrentPlayer == 1 && InHand[1]) return;
   if (preFlop && CurrentPlayer == LargeBlindSeat) {
     lblBet[CurrentPlayer].Caption = "Checked";
   } else {

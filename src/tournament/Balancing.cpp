@@ -33,15 +33,20 @@ int FirstSlotAt(const Roster& roster, int table, bool wantChips) {
   return 0;
 }
 
-// The first empty slot off the closing (last) table: on table 1 when two
-// tables are merged, anywhere in slot order otherwise. Slot 1 is player 1's
-// for the whole game, even when player 1 is out (a game saved after the end).
+// The first empty slot, in slot order, of the tables that stay in play when
+// the last one closes. Slot 1 is player 1's for the whole game, even when
+// player 1 is out (a lost game opened again).
 int CloseTarget(const Roster& roster, int closing) {
-  const int last = closing == 2 ? kSeatsPerTable : kMaxSlots;
-  for (int slot = 2; slot <= last; ++slot) {
-    if (TableOfSlot(slot) != closing && roster.PlayerBank[slot] <= 0) return slot;
+  for (int slot = 2; slot <= (closing - 1) * kSeatsPerTable; ++slot) {
+    if (roster.PlayerBank[slot] <= 0) return slot;
   }
   return 0;
+}
+
+// The seats of tables 1..n that a player may take: all but player 1's own
+// slot while he is out.
+int SeatsOnTables(const Roster& roster, int n) {
+  return n * kSeatsPerTable - (roster.PlayerBank[1] > 0 ? 0 : 1);
 }
 
 // Swaps two slots as MovePlayer does and keeps the counts of players with
@@ -91,7 +96,7 @@ void Game::BalanceTables() {
     if (fewest > 5) break;
     if (TableCount[FullestTable] - fewest < 2 && fewest > 4) break;
 
-    if (PlayersLeft > (NumTables - 1) * kSeatsPerTable) {
+    if (PlayersLeft > SeatsOnTables(roster, NumTables - 1)) {
       const int from = FirstSlotAt(roster, FullestTable, true);
       const int to = FirstSlotAt(roster, EmptiestTable, false);
       if (from != 0 && to != 0) MoveCounted(roster, TableCount, from, to);

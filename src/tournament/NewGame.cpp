@@ -1,6 +1,5 @@
 #include "tournament/NewGame.h"
 
-#include <limits>
 #include <memory>
 
 #include "table/Game.h"
@@ -14,26 +13,33 @@ namespace {
 
 constexpr int32_t kFreshSmallBlind = 100;
 
-// A file can follow the layout and still hold a game that cannot be played:
-// such a file is a read error like any other.
-bool HeaderIsPlayable(const RosterHeader& header) {
-  if (header.Players < 1 || header.Players > kMaxSlots) return false;
-  if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
-  if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
-  return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= 1 &&
-         header.SmallBlind <= std::numeric_limits<int32_t>::max() / 2;
+int PlayersWithChips(const Roster& roster, int players) {
+  int n = 0;
+  for (int i = 1; i <= players; ++i) n += roster.PlayerBank[i] > 0;
+  return n;
 }
 
-// Chips are never negative, places lie within the field, and all the chips
-// in play fit in a pot.
-bool RecordsArePlayable(const Roster& roster, int players) {
-  int64_t chips = 0;
-  for (int i = 1; i <= players; ++i) {
-    if (roster.PlayerBank[i] < 0) return false;
-    if (roster.PlayerFinish[i] < 0 || roster.PlayerFinish[i] > players) return false;
-    chips += roster.PlayerBank[i];
+// A game saved after its last hand: the table as the game ended, with the
+// seats that still hold chips, the winning picture when player 1 won, and no
+// hand to play. Save stays open, as it is after the last hand.
+void ShowFinishedTable(Game& g) {
+  g.GameIsOver = true;
+  g.HandOver = true;
+  g.picTableMoney = g.roster.PlayerBank[1] > 0;
+  for (int s = 1; s <= 8; ++s) {
+    const bool seated = g.Bank[s] > 0;
+    g.lblName[s].Visible = g.lblBankDollarSign[s].Visible = g.lblBank[s].Visible = seated;
+    g.lblBet[s].Caption.clear();
+    g.lblPaid[s].Visible = false;
+    g.iArrow[s] = false;
+    g.iButton[s] = false;
   }
-  return chips <= std::numeric_limits<int32_t>::max();
+  for (int k = 1; k <= 21; ++k) g.icard[k].Visible = false;
+  for (int i = 1; i <= 4; ++i) g.cmdPlay[i].Visible = false;
+  g.cmdDeal.Visible = g.cmdStandings.Visible = g.cmdFloor.Visible = false;
+  g.lblPotLabel.Visible = g.lblPot.Visible = false;
+  g.lblGoodLuck.Visible = g.lblBlind.Visible = false;
+  g.mnuSave.Enabled = g.mnuSaveAs.Enabled = true;
 }
 
 }  // namespace
@@ -88,11 +94,8 @@ bool Game::LoadGame() {
   auto scratch = std::make_unique<Roster>();
   scratch->PlayerSpare = roster.PlayerSpare;
   RosterHeader header;
-  if (ReadRosterFile(path, header, *scratch, newGame ? Players : -1) != RosterReadError::None) {
+  if (ReadGameFile(path, newGame ? Players : 0, header, *scratch) != RosterReadError::None)
     return false;
-  }
-  if (newGame) header.Players = Players;
-  if (!HeaderIsPlayable(header) || !RecordsArePlayable(*scratch, header.Players)) return false;
 
   // The abandoned hand stops before anything of the new game is shown.
   StopAllHandTimers();
@@ -127,6 +130,12 @@ bool Game::LoadGame() {
   lblGoodLuck = {Players > 8 && PlayersLeft < 9 ? "Final Table!" : "Good Luck!", true};
   FileIsDirty = false;
   BalanceTables();
+  // With fewer than two players holding chips the game is over: a hand dealt
+  // to one seat would never end.
+  if (PlayersWithChips(roster, Players) < 2) {
+    ShowFinishedTable(*this);
+    return true;
+  }
   D = 0;
   StartHand();
   return true;

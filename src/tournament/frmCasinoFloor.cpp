@@ -1,5 +1,6 @@
 #include "tournament/frmCasinoFloor.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -18,8 +19,8 @@ constexpr int kLegendTop[] = {0, 387, 403, 419, 435};
 
 }  // namespace
 
-// A filled shape of the floor: a table (a rounded rectangle) or a seat
-// square. A seat runs onClick when a left click is released over it; a
+// A filled shape of the floor in one flat colour: a table (a rounded
+// rectangle) or a seat square. A seat runs onClick when a left click is released over it; a
 // disabled one takes none.
 class FloorShape : public QWidget {
  public:
@@ -40,20 +41,13 @@ class FloorShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QColor outline = colour_.darker(rounded_ ? 170 : 200);
     if (rounded_) {
-      // A little light from above, as on felt.
       p.setRenderHint(QPainter::Antialiasing);
-      QLinearGradient felt(0, 0, 0, height());
-      felt.setColorAt(0, colour_.lighter(125));
-      felt.setColorAt(1, colour_);
-      p.setPen(QPen(outline, 1));
-      p.setBrush(felt);
-      p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+      p.setPen(Qt::NoPen);
+      p.setBrush(colour_);
+      p.drawRoundedRect(rect(), 10, 10);
     } else {
       p.fillRect(rect(), colour_);
-      p.setPen(outline);
-      p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
   }
   void mousePressEvent(QMouseEvent* event) override {
@@ -88,49 +82,55 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, QPoin
 
 frmCasinoFloor::frmCasinoFloor(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
-  MakeGreyWindow(this, "frmCasinoFloor", 494, 459);
+  client_ = MakeFixedBorderWindow(this, "frmCasinoFloor", 494, 459, kBackground);
   const QFont bold = fonts::Make("MS Sans Serif", 9.75, true);
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
 
-  lblPlayers_ = MakeLabel(this, "lblPlayers", bold, {160, 16});
-  lblRoom_ = MakeLabel(this, "lblRoom", bold, {216, 48});
+  lblPlayers_ = MakeLabel(client_, "lblPlayers", bold, {160, 16});
+  lblRoom_ = MakeLabel(client_, "lblRoom", bold, {216, 48});
 
   for (int t = 1; t <= kTablesPerRoom; ++t) {
     const Point at = TablePosition(t);
     const QRect rect(at.X, at.Y, kTableWidth, kTableHeight);
-    sTable_[t] = new FloorShape(this, QStringLiteral("sTable(%1)").arg(t), rect, true);
-    lblTable_[t] = MakeLabel(this, QStringLiteral("lblTable(%1)").arg(t), bold, rect.topLeft());
+    sTable_[t] = new FloorShape(client_, QStringLiteral("sTable(%1)").arg(t), rect, true);
+    lblTable_[t] = MakeLabel(client_, QStringLiteral("lblTable(%1)").arg(t), bold, rect.topLeft());
     lblTable_[t]->setGeometry(rect);
     lblTable_[t]->setAlignment(Qt::AlignCenter);
     lblTable_[t]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   for (int k = 1; k <= kSlotsPerRoom; ++k) {
     const Point at = SeatPosition(k);
-    sSeat_[k] = new FloorShape(this, QStringLiteral("sSeat(%1)").arg(k),
+    sSeat_[k] = new FloorShape(client_, QStringLiteral("sSeat(%1)").arg(k),
                                {at.X, at.Y, kSeatSize, kSeatSize}, false);
     sSeat_[k]->onClick = [this, k] { Act([k](Floor& f) { f.sSeat_Click(k); }); };
   }
 
   for (int i = 1; i <= 4; ++i) {
-    auto* swatch = new FloorShape(this, QStringLiteral("Swatch(%1)").arg(i),
+    auto* swatch = new FloorShape(client_, QStringLiteral("Swatch(%1)").arg(i),
                                   {16, kLegendTop[i], kSeatSize, kSeatSize}, false);
     swatch->SetColour(ToQColor(kLegendSwatch[i]));
-    Legend_[i] = MakeLabel(this, QStringLiteral("Legend(%1)").arg(i), small, {29, 0});
+    Legend_[i] = MakeLabel(client_, QStringLiteral("Legend(%1)").arg(i), small, {29, 0});
   }
 
   const auto button = [&](const char* name, const char* text, int x, void (Floor::*handler)()) {
-    return MakeBracketLabel(this, name, text, x, 408, small, kWhite, kBackground,
+    return MakeBracketLabel(client_, name, text, x, 408, small, kWhite, kBackground,
                             [this, handler] { Act([handler](Floor& f) { (f.*handler)(); }); });
   };
   lblPrevious_ = button("lblPrevious", "[PREVIOUS]", 296, &Floor::lblPrevious_Click);
   lblNext_ = button("lblNext", "[NEXT]", 368, &Floor::lblNext_Click);
   lblClose_ = button("lblClose", "[CLOSE]", 440, &Floor::lblClose_Click);
 
-  lblSeatData_ = MakeLabel(this, "lblSeatData", small, {0, 0});
+  // A single border and centred text, in the desktop's colours for text on a
+  // window.
+  lblSeatData_ = MakeLabel(client_, "lblSeatData", small, {0, 0});
   lblSeatData_->setAlignment(Qt::AlignCenter);
-  lblSeatData_->setStyleSheet(
-      "QLabel { color: white; background: rgb(64, 64, 64);"
-      " border: 1px solid rgb(200, 200, 200); padding: 0px 4px; }");
+  lblSeatData_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  lblSeatData_->setMargin(2);
+  lblSeatData_->setAutoFillBackground(true);
+  QPalette desktop = lblSeatData_->palette();
+  desktop.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Base));
+  desktop.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Text));
+  lblSeatData_->setPalette(desktop);
 
   loaded_ = model_.Form_Load();
   Mirror();
@@ -169,7 +169,7 @@ void frmCasinoFloor::MirrorSeatData() {
   ShowLabel(lblSeatData_, model_.lblSeatData);
   if (!model_.lblSeatData.Visible) return;
   lblSeatData_->adjustSize();
-  const int x = std::min(model_.SeatDataPosition.X, width() - 1 - lblSeatData_->width());
+  const int x = std::min(model_.SeatDataPosition.X, client_->width() - 1 - lblSeatData_->width());
   lblSeatData_->move(std::max(x, 1), model_.SeatDataPosition.Y);
   lblSeatData_->raise();
 }

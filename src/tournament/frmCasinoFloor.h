@@ -36,6 +36,7 @@ class frmCasinoFloor : public QDialog {
 
   Floor model_;
   bool loaded_ = false;
+  QWidget* client_;
   std::array<FloorShape*, kTablesPerRoom + 1> sTable_{};
   std::array<QLabel*, kTablesPerRoom + 1> lblTable_{};
   std::array<FloorShape*, kSlotsPerRoom + 1> sSeat_{};

@@ -1,7 +1,5 @@
 #include "tournament/frmRankings.h"
 
-#include <QPainter>
-
 #include "resources/Fonts.h"
 #include "tournament/frmFieldWidgets.h"
 
@@ -28,11 +26,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
 
 frmRankings::frmRankings(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
-  MakeBorderlessWindow(this, "frmRankings", 355, 513, kBackground);
+  QWidget* client = MakeFixedBorderWindow(this, "frmRankings", 355, 513, kBackground);
   const QFont rowFont = fonts::Make("MS Sans Serif", 9.75);
   const QFont smallFont = fonts::Make("MS Sans Serif", 8.25);
 
-  auto* title = new QLabel("Standings", this);
+  auto* title = new QLabel("Standings", client);
   title->setObjectName("Label2");
   title->setFont(fonts::Make("Times New Roman", 12, true));
   title->move(136, 8);
@@ -42,15 +40,22 @@ frmRankings::frmRankings(Game& game, QWidget* parent)
   for (int r = 1; r <= kPinnedRow; ++r) {
     const QString index = QStringLiteral("(%1)").arg(r);
     const int y = RowTop(r);
-    lblRank_[r] = MakeLabel(this, "lblRank" + index, {16, y, 40, 16}, rowFont);
-    lblName_[r] = MakeLabel(this, "lblName" + index, {56, y, 204, 16}, rowFont);
-    lblBank_[r] = MakeLabel(this, "lblBank" + index, {264, y, 69, 16}, rowFont, Qt::AlignRight);
+    lblRank_[r] = MakeLabel(client, "lblRank" + index, {16, y, 40, 16}, rowFont);
+    lblName_[r] = MakeLabel(client, "lblName" + index, {56, y, 204, 16}, rowFont);
+    lblBank_[r] = MakeLabel(client, "lblBank" + index, {264, y, 69, 16}, rowFont, Qt::AlignRight);
   }
 
-  lblPage_ = MakeLabel(this, "lblPage", {56, 488, 80, 16}, smallFont);
+  // The rules under the title and above the pinned row.
+  for (int y : {32, 448}) {
+    auto* rule = new QWidget(client);
+    MakeBorderlessWindow(rule, y == 32 ? "Line1" : "Line2", 321, 2, ToQColor(kLightGrey));
+    rule->move(16, y - 1);
+  }
+
+  lblPage_ = MakeLabel(client, "lblPage", {56, 488, 80, 16}, smallFont);
   SetTextColour(lblPage_, ToQColor(kLightGrey));
   const auto button = [&](const char* name, const char* text, int x, void (Standings::*handler)()) {
-    auto* label = MakeBracketLabel(this, name, text, x, 488, smallFont, ToQColor(kLightGrey),
+    auto* label = MakeBracketLabel(client, name, text, x, 488, smallFont, ToQColor(kLightGrey),
                                    kBackground, [this, handler] { Act(handler); });
     label->setFixedHeight(16);  // level with "Page"
     return label;
@@ -61,12 +66,6 @@ frmRankings::frmRankings(Game& game, QWidget* parent)
 
   loaded_ = model_.Form_Load();
   Mirror();
-}
-
-void frmRankings::paintEvent(QPaintEvent*) {
-  // The rules under the title and above the pinned row.
-  QPainter p(this);
-  for (int y : {32, 448}) p.fillRect(16, y - 1, 321, 2, ToQColor(kLightGrey));
 }
 
 void frmRankings::Mirror() {

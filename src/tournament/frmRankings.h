@@ -25,7 +25,6 @@ class frmRankings : public QDialog {
   const Standings& Model() const { return model_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void reject() override {}  // only "[CLOSE]" closes the window
 
  private:

@@ -237,6 +237,79 @@ TEST_F(BettingTest, TickAtASeatOutOfTheHandOnlyMovesOn) {
   EXPECT_EQ(rnd.Left(), 0u);
 }
 
+// Player 1, the unraised large blind, folds although Check is free; the
+// small blind has folded and the others in the hand are all in for less
+// than it, so the search after the fold hands the mark to the folded small
+// blind. The walk stops there and the round closes.
+TEST_F(BettingTest, MarkHandedToAFoldedSeatStillClosesTheRound) {
+  Seat({5000, 0, 50, 80, 0, 0, 0, 5000});
+  StartHand(3);  // dealer 4, small blind 8, large blind 1, seat 3 first
+  DealHoleCards(50, 0);
+  rnd.Push({kStay, kNoRaise, kStay, kNoRaise});  // seats 3 and 4 call all in
+  rnd.Push(kNoRaise);                             // seat 8 folds
+  TickWhile(TimerId::BetHole);
+  ASSERT_TRUE(ButtonsUp());
+  ASSERT_TRUE(game.cmdPlay[1].Enabled) << "Check is free";
+  Click(4);
+  ASSERT_EQ(game.HighBetIndex, 8);
+  ASSERT_FALSE(game.InHand[8]);
+  rnd.Push({kStay, kNoRaise});  // seat 3 stays in for nothing
+  Tick();
+  EXPECT_EQ(game.lblBet[3].Caption, "Checked");
+  EXPECT_EQ(Running(), TimerId::DealFlop);
+  EXPECT_EQ(rnd.Left(), 0u);
+  // Two all-in seats play the board out to the showdown.
+  rnd.fallback = &seeded;
+  for (int guard = 0; guard < 200 && Running() && Running() != TimerId::HandOver; ++guard) Tick();
+  EXPECT_EQ(Running(), TimerId::HandOver);
+}
+
+// The same on every street, set up directly: the mark sits on folded seat 8,
+// seat 3 is all in, seat 5 still holds chips and acts once more; then the
+// walk reaches seat 8 and the round closes. With the mark on player 1's own
+// folded seat, his large-blind option no longer holds the round open.
+TEST_F(BettingTest, FoldedClosingSeatClosesTheRoundOnEveryStreet) {
+  struct Street {
+    TimerId own, next;
+    int16_t betRound;
+  };
+  const Street streets[] = {{TimerId::BetHole, TimerId::DealFlop, 1},
+                            {TimerId::BetFlop, TimerId::DealTurn, 2},
+                            {TimerId::BetTurn, TimerId::DealRiver, 3},
+                            {TimerId::BetRiver, TimerId::HandOver, 4}};
+  for (const int16_t mark : {8, 1}) {
+    for (const Street& street : streets) {
+      SCOPED_TRACE("street " + std::to_string(street.betRound) + ", mark " + std::to_string(mark));
+      Seat({5000, 0, 500, 0, 5000, 0, 0, 5000});
+      StartHand(8);
+      game.StopAllHandTimers();
+      rnd.fallback = nullptr;
+      UseOdds(50, 0);
+      game.BetRound = street.betRound;
+      const int32_t high = street.betRound == 1 ? 200 : 0;
+      game.RoundBet = {0, 0, 0, 0, 0, high, 0, 0, high};
+      game.RoundBet[3] = 0;
+      game.Bank[3] = 0;
+      game.InHand[1] = game.InHand[8] = false;
+      game.PlayersInHand = 2;
+      game.HighBetIndex = mark;
+      game.HighBetValue = high;  // pre-flop the unraised large blind
+      game.CurrentPlayer = 3;
+      game.PreviousPlayer = 1;
+      game.Enable(street.own);
+      if (high > 0) rnd.Push({kStay, kNoRaise});  // seat 3 faces a bet
+      else rnd.Push(kNoRaise);                    // seat 3 checks
+      Tick();
+      ASSERT_EQ(game.CurrentPlayer, 5) << "the seat with chips is next";
+      if (street.betRound > 1) rnd.Push(kNoRaise);  // seat 5 checks
+      Tick();
+      EXPECT_EQ(Running(), street.next);
+      EXPECT_EQ(game.CurrentPlayer, mark);
+      EXPECT_EQ(rnd.Left(), 0u);
+    }
+  }
+}
+
 TEST(ComputerDecision, DrawsOnlyTheStepsReached) {
   ScriptedRandom rnd{0.5f};
   ComputerTurn preFlopNothingToCall{.preFlop = true, .highBetValue = 200, .roundBet = 200};

@@ -1,4 +1,5 @@
 #include "HeadlessGame.h"
+#include "Table1Hands.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +17,47 @@ TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
       {1000, 5, Policy::Loose},
       {1000, 6, Policy::Tight},
       // A deep stack carries player 1 through the merging of the tables to
-      // the last opponent.
+      // the last opponent; two of these games are saved and opened again
+      // mid-tournament.
       {8, 7, Policy::Tight, 800000},
-      {80, 8, Policy::Tight, 8000000},
-      {1000, 9, Policy::Tight, 6000000},
+      {80, 8, Policy::Tight, 8000000, 32000, false, 50},
+      {1000, 9, Policy::Tight, 6000000, 32000, false, 100},
+      // Player 1 at random, on the template's stack and on a deep one, which
+      // he stakes and folds as readily.
+      {8, 10, Policy::Random},
+      {80, 11, Policy::Random, 0, 32000, false, 2},
+      {200, 12, Policy::Random},
+      {1000, 13, Policy::Random, 0, 32000, false, 3},
+      {8, 14, Policy::Random, 800000, 32000, false, 5},
+      {80, 15, Policy::Random, 8000000, 32000, false, 4},
+      {200, 16, Policy::Random, 20000000},
+      {1000, 17, Policy::Random, 6000000, 32000, false, 2},
   };
   for (const HeadlessSetup& setup : setups) {
     SCOPED_TRACE(std::to_string(setup.players) + " players, seed " + std::to_string(setup.seed));
     const HeadlessOutcome o = PlayHeadlessGame(setup);
     for (const std::string& fault : o.faults) ADD_FAILURE() << fault;
     EXPECT_TRUE(o.over) << o.hands << " hands";
+    EXPECT_EQ(o.reopened, setup.reopenAfterHand > 0);
     if (o.player1Out)
       EXPECT_GE(o.player1Finish, 2);
     else
       EXPECT_EQ(o.playersLeft, 1);
   }
+}
+
+// Seeded hands at table 1 with stacks of every awkward size, player 1
+// pressing any enabled button and typing any amount: every hand ends within
+// its step budget, no stack goes negative, the chips are all there and at
+// most one hand timer runs.
+TEST(HeadlessGame, RandomPlayAtTableOneEndsEveryHand) {
+  int markOnFoldedSeat = 0;
+  for (uint32_t seed = 1; seed <= 10000; ++seed) {
+    const Table1Hand hand = PlayTable1Hand(seed);
+    for (const std::string& fault : hand.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+    markOnFoldedSeat += hand.markOnFoldedSeat;
+  }
+  EXPECT_GT(markOnFoldedSeat, 0) << "the stacks no longer reach a folded closing seat";
 }
 
 }  // namespace holdem::testing

@@ -119,6 +119,23 @@ TEST_F(BalanceTablesTest, ClosingATableLeavesPlayerOnesEmptySlotAlone) {
   EXPECT_EQ(Count(3), 0);
 }
 
+// Player 1 is out and the others would exactly fill tables 1..N-1 but for
+// his slot: they do not fit on one table fewer, so no table closes; the
+// tables are evened out instead and nobody sits beyond the tables in play.
+TEST_F(BalanceTablesTest, PlayersWhoFitOnlyWithPlayerOnesSlotKeepTheirTable) {
+  Seat({8, 8, 1});
+  g.roster.PlayerBank[1] = 0;
+  g.roster.PlayerFinish[1] = 17;
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 3);
+  EXPECT_EQ(g.PlayersLeft, 16);
+  EXPECT_EQ(Count(1), 6);
+  EXPECT_EQ(Count(2), 5);
+  EXPECT_EQ(Count(3), 5);
+  EXPECT_EQ(Count(4), 0);
+  EXPECT_EQ(IdAt(1), 1);
+}
+
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
   struct Case {
     std::initializer_list<int> tables;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFolder.h"
 #include "tournament/NewGameForms.h"
 #include "tournament/RosterFile.h"
@@ -253,15 +255,15 @@ TEST_F(GameFolder, FinalTableOnlyInATournamentAndPlayerOnesPlaceFromHisRecord) {
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
   EXPECT_EQ(game.P1Finish, 0);
 
-  // Player 1 (number 1) sits in slot 3 with place 7.
+  // Saved after player 1 went out first of 80: slot 41 took his chips.
   Roster r;
   RosterHeader h;
   ASSERT_EQ(ParseRoster(SavedGame(80, 9, 1, 100, 40), h, r), RosterReadError::None);
-  std::swap(r.PlayerID[1], r.PlayerID[50]);
-  r.PlayerFinish[50] = 7;
+  std::swap(r.PlayerBank[1], r.PlayerBank[41]);
+  std::swap(r.PlayerFinish[1], r.PlayerFinish[41]);
   game.SavedGamePath = WriteSave("p1.sgf", FormatRoster(h, r));
   ASSERT_TRUE(game.LoadGame());
-  EXPECT_EQ(game.P1Finish, 7);
+  EXPECT_EQ(game.P1Finish, 80);
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
 }
 
@@ -273,6 +275,53 @@ TEST_F(GameFolder, ASavedGameWithHandZeroIsPlayedAsFresh) {
   EXPECT_EQ(game.DealerSeat, 6);
   EXPECT_EQ(game.Hand, 1);
   EXPECT_EQ(game.roster.PlayerName[1], "Saved 1");
+}
+
+// A game saved after its last hand opens as the finished game it is: no hand
+// is dealt to a lone player. A lost game with others still playing deals on.
+TEST_F(GameFolder, AFinishedGameOpensWithoutDealing) {
+  struct Case {
+    const char* name;
+    std::vector<int> withChips;  // slots holding chips
+    bool dealt, won;
+  };
+  const Case cases[] = {
+      {"player 1 won", {1}, false, true},
+      {"another player won", {5}, false, false},
+      {"player 1 lost, two play on", {2, 9}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Roster r;
+    RosterHeader h;
+    ASSERT_EQ(ParseRoster(SavedGame(80, 40, 3, 8000, 0), h, r), RosterReadError::None);
+    // The players without chips hold the last places, as play gives them.
+    int16_t place = 80;
+    for (int slot = 1; slot <= 80; ++slot) {
+      const bool in = std::find(c.withChips.begin(), c.withChips.end(), slot) != c.withChips.end();
+      r.PlayerBank[slot] = in ? 640000 / static_cast<int>(c.withChips.size()) : 0;
+      r.PlayerFinish[slot] = in ? 0 : place--;
+    }
+    game.SavedGamePath = WriteSave("ended.sgf", FormatRoster(h, r));
+    game.GameIsOver = false;
+    ASSERT_TRUE(game.LoadGame());
+    EXPECT_EQ(game.EnabledTimerCount(), c.dealt ? 1 : 0);
+    EXPECT_EQ(game.Hand, c.dealt ? 41 : 40);
+    EXPECT_EQ(game.GameIsOver, !c.dealt);
+    EXPECT_EQ(game.picTableMoney, c.won);
+    EXPECT_FALSE(game.cmdDeal.Visible);
+    if (c.dealt) continue;
+    EXPECT_TRUE(game.mnuSave.Enabled) << "a finished game can be saved";
+    EXPECT_EQ(game.lblName[1].Visible, c.won);
+    EXPECT_FALSE(game.lblName[2].Visible);
+    for (int k = 1; k <= 21; ++k) EXPECT_FALSE(game.icard[k].Visible) << k;
+    EXPECT_FALSE(game.lblPot.Visible);
+    // New asks nothing about a finished game.
+    host.onNewGame = nullptr;
+    host.msgBoxes.clear();
+    game.mnuNew_Click();
+    EXPECT_TRUE(host.msgBoxes.empty());
+  }
 }
 
 }  // namespace

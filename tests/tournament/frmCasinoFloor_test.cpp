@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include "LiteralText.h"
@@ -24,9 +25,7 @@ TEST_F(frmCasinoFloorTest, ControlsSitAtTheirPlaces) {
   ASSERT_TRUE(game.WriteStandingsFile());
   frmCasinoFloor w(game, nullptr);
   ASSERT_TRUE(w.Loaded());
-  EXPECT_EQ(w.size(), QSize(494, 459));
-  EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(64, 64, 64));
+  ExpectFixedBorder(w, {494, 459}, QColor(64, 64, 64));
   struct Case {
     const char* name;
     QRect rect;  // an empty size: only the position is checked
@@ -61,6 +60,21 @@ TEST_F(frmCasinoFloorTest, ControlsSitAtTheirPlaces) {
   EXPECT_EQ(Shown(Find(w, "sSeat(2)")), QColor(255, 0, 0));
   EXPECT_EQ(Shown(Find(w, "sSeat(81)")), QColor(64, 0, 0));
   EXPECT_EQ(Shown(Find(w, "Swatch(3)")), QColor(128, 0, 0));
+
+  // Flat colours: no shading and no rim, on tables and seats alike.
+  struct Flat {
+    const char* shape;
+    QColor colour;
+  };
+  for (const Flat& f : {Flat{"sTable(1)", {0, 128, 0}}, Flat{"sTable(11)", {0, 64, 0}},
+                        Flat{"sSeat(2)", {255, 0, 0}}, Flat{"Swatch(1)", {255, 255, 0}}}) {
+    QWidget* shape = Find(w, f.shape);
+    const QImage shown = shape->grab().toImage();
+    const int x = shape->width() / 2, y = shape->height() / 2;
+    for (QPoint at : {QPoint(x, 0), QPoint(x, y), QPoint(x, shape->height() - 1), QPoint(0, y),
+                      QPoint(shape->width() - 1, y)})
+      EXPECT_EQ(shown.pixelColor(at), f.colour) << f.shape << " at " << at.x() << "," << at.y();
+  }
 }
 
 TEST_F(frmCasinoFloorTest, ClicksReachTheModel) {
@@ -78,6 +92,12 @@ TEST_F(frmCasinoFloorTest, ClicksReachTheModel) {
   EXPECT_TRUE(data->isVisible());
   EXPECT_EQ(data->text(), "#7 Ann   $2,500");
   EXPECT_EQ(data->pos(), QPoint(18, 55));
+  // A single border round the text, in the desktop's colours for a window.
+  const QPalette desktop = QGuiApplication::palette();
+  const QImage label = data->grab().toImage();
+  EXPECT_EQ(label.pixelColor(0, data->height() / 2), desktop.color(QPalette::Text));
+  EXPECT_EQ(label.pixelColor(2, 2), desktop.color(QPalette::Base));
+  EXPECT_EQ(data->palette().color(QPalette::WindowText), desktop.color(QPalette::Text));
 
   Click(w, "sSeat(12)");  // out of the game: no click
   EXPECT_EQ(w.Model().SelSeat, 7);

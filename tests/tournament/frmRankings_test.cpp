@@ -25,9 +25,7 @@ TEST_F(frmRankingsTest, ControlsSitAtTheirPlaces) {
   ASSERT_TRUE(game.WriteStandingsFile());
   frmRankings w(game, nullptr);
   ASSERT_TRUE(w.Loaded());
-  EXPECT_EQ(w.size(), QSize(355, 513));
-  EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 0, 0));
+  ExpectFixedBorder(w, {355, 513}, QColor(0, 0, 0));
   struct Case {
     const char* name;
     QPoint at;

@@ -1,0 +1,200 @@
+#include "Table1Hands.h"
+
+#include <array>
+#include <random>
+
+#include "FakeHost.h"
+#include "RandomPlayer.h"
+#include "table/Game.h"
+
+namespace holdem::testing {
+
+namespace {
+
+// A hand takes a few hundred steps at most; a stalled one runs on for ever.
+constexpr int kStepBudget = 5000;
+
+// FNV-1a over whatever is fed to it.
+class TraceHash {
+ public:
+  void Add(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& v) {
+    Add(&v, sizeof v);
+  }
+  void Add(const std::string& s) {
+    Add(s.data(), s.size());
+    Add('\0');
+  }
+  uint64_t Value() const { return value_; }
+
+ private:
+  uint64_t value_ = 14695981039346656037ull;
+};
+
+// The seeded source, with every draw and re-seed written into the trace.
+class TracedRandom : public RandomSource {
+ public:
+  TracedRandom(uint32_t seed, TraceHash& trace) : seeded_(seed), trace_(trace) {}
+  float Next() override {
+    const float r = seeded_.Next();
+    trace_.Add(r);
+    return r;
+  }
+  void Reseed() override { trace_.Add('R'); }
+
+ private:
+  SeededRandom seeded_;
+  TraceHash& trace_;
+};
+
+int32_t DrawStack(std::mt19937& rng, int32_t smallBlind) {
+  const auto upTo = [&](int32_t n) { return static_cast<int32_t>(1 + rng() % n); };
+  switch (rng() % 8) {
+    case 0:
+      return 0;
+    case 1:
+      return 1;
+    case 2:
+      return upTo(smallBlind - 1);  // below the small blind
+    case 3:
+      return smallBlind - 1 + upTo(smallBlind + 1);  // around the blinds
+    case 4:
+      return upTo(10 * smallBlind);
+    case 5:
+      return 100 * upTo(20 * smallBlind / 100);  // whole hundreds
+    default:
+      return upTo(200 * smallBlind);
+  }
+}
+
+class HandRun {
+ public:
+  explicit HandRun(uint32_t seed) : random_(seed, trace_), player_(seed ^ 0x9e3779b9u) {
+    host_.onBetAmount = [this](Game& g) { player_.TypeBetAmount(g); };
+    Seat(seed);
+  }
+
+  Table1Hand Play() {
+    game_.StartHand();
+    for (; hand_.steps < kStepBudget; ++hand_.steps) {
+      if (game_.EnabledTimerCount() > 1) Fault("two hand timers run at once");
+      if (game_.cmdPlay[1].Visible) {
+        if (game_.EnabledTimerCount() != 0) Fault("a hand timer runs while the buttons are up");
+        if (!player_.Act(game_)) return Fault("the buttons are up but none is enabled");
+        host_.msgBoxes.clear();  // the refusals of a bet
+      } else if (const int t = Running(); t >= 0) {
+        game_.Tick(static_cast<TimerId>(t));
+      } else {
+        break;
+      }
+      Record();
+      if (!hand_.faults.empty()) return hand_;
+    }
+    hand_.ended = game_.HandOver && (game_.cmdDeal.Visible || game_.GameIsOver);
+    if (!hand_.ended) Fault(hand_.steps >= kStepBudget ? "the hand stalled" : "the hand stopped");
+    CheckChips();
+    hand_.trace = trace_.Value();
+    return hand_;
+  }
+
+ private:
+  // Stacks and blinds drawn from the seed; seats without chips have places
+  // already, as after earlier hands of the game.
+  void Seat(uint32_t seed) {
+    std::mt19937 rng(seed);
+    constexpr std::array<int32_t, 4> kBlinds = {100, 200, 400, 1000};
+    game_.SmallBlind = kBlinds[rng() % kBlinds.size()];
+    std::array<int32_t, 9> chips{};
+    int holding = 0;
+    for (int s = 1; s <= 8; ++s) {
+      chips[s] = DrawStack(rng, game_.SmallBlind);
+      holding += chips[s] > 0;
+    }
+    for (int s = 1; holding < 2; ++s)
+      if (chips[s] == 0) chips[s] = 1 + static_cast<int32_t>(rng() % 5000), ++holding;
+    Roster& r = game_.roster;
+    int16_t place = 8;
+    for (int s = 1; s <= 8; ++s) {
+      r.PlayerName[s] = "Player " + std::to_string(s);
+      r.PlayerID[s] = static_cast<int16_t>(s);
+      r.PlayerBank[s] = chips[s];
+      r.PlayerFinish[s] = chips[s] > 0 ? 0 : place--;
+      chips_ += chips[s];
+    }
+    game_.P1Finish = r.PlayerFinish[1];
+    game_.Players = 8;
+    game_.PlayersLeft = static_cast<int16_t>(holding);
+    game_.NextFinisher = game_.PlayersLeft;
+    game_.NumTables = 1;
+    game_.DealerSeat = static_cast<int16_t>(1 + rng() % 8);
+    game_.mnuSound.Checked = rng() % 2;
+  }
+
+  int Running() const {
+    for (int i = 0; i < kTimerCount; ++i)
+      if (game_.Timers[i].Enabled) return i;
+    return -1;
+  }
+
+  void Record() {
+    for (int s = 1; s <= 8; ++s) {
+      trace_.Add(game_.lblBet[s].Caption);
+      trace_.Add(game_.Bank[s]);
+      if (game_.Bank[s] < 0) Fault("seat " + std::to_string(s) + " has a negative stack");
+    }
+    trace_.Add(game_.HighBetIndex);
+    trace_.Add(game_.HighBetValue);
+    trace_.Add(game_.CurrentPlayer);
+    const int running = Running();
+    trace_.Add(running);
+    if (running != static_cast<int>(TimerId::HandOver) && game_.HighBetIndex > 0 &&
+        !game_.InHand[game_.HighBetIndex])
+      hand_.markOnFoldedSeat = true;
+  }
+
+  // A pot shared out in single precision leaves fractions in the stacks and
+  // in what is left to share, which the roster rounds away; the showdown's
+  // payout check may say so. That moves a chip at most for each seat paid
+  // after the first; otherwise every chip is still there.
+  void CheckChips() {
+    int64_t chips = 0;
+    int fractions = 0;
+    for (int s = 1; s <= 8; ++s) {
+      chips += game_.roster.PlayerBank[s];
+      if (game_.roster.PlayerBank[s] < 0) Fault("a negative stack in the roster");
+      fractions += game_.lblPaid[s].Visible;
+    }
+    fractions = fractions > 1 ? fractions - 1 : 0;
+    for (const auto& box : host_.msgBoxes) {
+      if (box.text.starts_with("Table 1: Total Pot: ") || box.text.starts_with("Table Total: "))
+        fractions = 8;
+      else
+        Fault("message box: " + box.text);
+    }
+    if (chips < chips_ - fractions || chips > chips_ + fractions)
+      Fault("chips changed from " + std::to_string(chips_) + " to " + std::to_string(chips));
+  }
+
+  Table1Hand Fault(const std::string& what) {
+    if (hand_.faults.size() < 5) hand_.faults.push_back(what);
+    return hand_;
+  }
+
+  TraceHash trace_;
+  FakeHost host_;
+  TracedRandom random_;
+  RandomPlayer player_;
+  Game game_{host_, random_};
+  int64_t chips_ = 0;
+  Table1Hand hand_;
+};
+
+}  // namespace
+
+Table1Hand PlayTable1Hand(uint32_t seed) { return HandRun(seed).Play(); }
+
+}  // namespace holdem::testing
