@@ -219,6 +219,7 @@ void frmMain::BuildTable() {
   BuildTableControls();
   BuildButtons();
 
+  // Its picture is drawn when the game is first won, not at start-up.
   picTableMoney_ = MakePicture(table_, "picTableMoney", {0, 0}, QSize(50, 50));
   lblYouWon_ = MakeLabel(picTableMoney_, "lblYouWon", {299, 56},
                          fonts::Make("MS Sans Serif", 24, true), kWhite, Qt::AlignHCenter);
@@ -353,7 +354,6 @@ void frmMain::Sync() {
   SyncButton(cmdDeal_, game_.cmdDeal);
   SyncButton(cmdStandings_, game_.cmdStandings);
   SyncButton(cmdFloor_, game_.cmdFloor);
-  // The winning picture is drawn the first time it is shown.
   if (game_.picTableMoney) ShowPicture(picTableMoney_, art::WinningPicture(ratio));
   picTableMoney_->setVisible(game_.picTableMoney);
   for (const auto& [action, item] : menuItems_) {

@@ -1,6 +1,5 @@
 #include "tournament/NewGame.h"
 
-#include <limits>
 #include <memory>
 
 #include "table/Game.h"
@@ -13,28 +12,6 @@ namespace holdem {
 namespace {
 
 constexpr int32_t kFreshSmallBlind = 100;
-
-// A file can follow the layout and still hold a game that cannot be played:
-// such a file is a read error like any other.
-bool HeaderIsPlayable(const RosterHeader& header) {
-  if (header.Players < 1 || header.Players > kMaxSlots) return false;
-  if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
-  if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
-  return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= 1 &&
-         header.SmallBlind <= std::numeric_limits<int32_t>::max() / 2;
-}
-
-// Chips are never negative, places lie within the field, and all the chips
-// in play fit in a pot.
-bool RecordsArePlayable(const Roster& roster, int players) {
-  int64_t chips = 0;
-  for (int i = 1; i <= players; ++i) {
-    if (roster.PlayerBank[i] < 0) return false;
-    if (roster.PlayerFinish[i] < 0 || roster.PlayerFinish[i] > players) return false;
-    chips += roster.PlayerBank[i];
-  }
-  return chips <= std::numeric_limits<int32_t>::max();
-}
 
 int PlayersWithChips(const Roster& roster, int players) {
   int n = 0;
@@ -117,11 +94,8 @@ bool Game::LoadGame() {
   auto scratch = std::make_unique<Roster>();
   scratch->PlayerSpare = roster.PlayerSpare;
   RosterHeader header;
-  if (ReadRosterFile(path, header, *scratch, newGame ? Players : -1) != RosterReadError::None) {
+  if (ReadGameFile(path, newGame ? Players : 0, header, *scratch) != RosterReadError::None)
     return false;
-  }
-  if (newGame) header.Players = Players;
-  if (!HeaderIsPlayable(header) || !RecordsArePlayable(*scratch, header.Players)) return false;
 
   // The abandoned hand stops before anything of the new game is shown.
   StopAllHandTimers();

@@ -1,17 +1,9 @@
 #include "tournament/RosterFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <memory>
 
 namespace holdem {
 
@@ -89,7 +81,8 @@ class FieldReader {
   bool EndField(bool lastOfLine) {
     SkipBlanks();
     if (AtEnd()) {
-      Fail(RosterReadError::TooFewRecords);
+      // The file's end may stand for the last line end, never for a comma.
+      if (!lastOfLine) Fail(RosterReadError::TooFewRecords);
     } else if (!lastOfLine) {
       if (Peek(','))
         ++pos_;
@@ -117,6 +110,79 @@ RosterReadError ReadHeader(FieldReader& in, RosterHeader& header) {
   in.Number(header.DealerSeat, false);
   in.Number(header.SmallBlind, true);
   return in.Error();
+}
+
+constexpr int32_t kChipUnit = 100;  // blinds, bets and shares are whole hundreds
+// Whole numbers up to this are exact in a single-precision stack.
+constexpr int64_t kMaxChipsInPlay = int64_t{1} << 24;
+
+bool HeaderIsPlayable(const RosterHeader& header) {
+  if (header.Players < 1 || header.Players > kMaxSlots) return false;
+  if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
+  if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
+  return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= kChipUnit &&
+         header.SmallBlind % kChipUnit == 0 && header.SmallBlind <= kMaxChipsInPlay;
+}
+
+// Player 1 never leaves slot 1, and nobody else carries number 1.
+bool PlayerOneIsInSlotOne(const Roster& roster, int players) {
+  if (roster.PlayerID[1] != 1) return false;
+  for (int i = 2; i <= players; ++i)
+    if (roster.PlayerID[i] == 1) return false;
+  return true;
+}
+
+// All the chips of the game may end up in one stack at table 1, and every
+// pot pays whole hundreds.
+bool ChipsArePlayable(const Roster& roster, int players) {
+  int64_t chips = 0;
+  for (int i = 1; i <= players; ++i) {
+    if (roster.PlayerBank[i] < 0 || roster.PlayerBank[i] % kChipUnit != 0) return false;
+    chips += roster.PlayerBank[i];
+  }
+  return chips <= kMaxChipsInPlay;
+}
+
+// The places given so far are the last ones, each once, and only to players
+// without chips: the next player out takes the place just above them.
+bool PlacesArePlayable(const Roster& roster, int players) {
+  const int stillIn = static_cast<int>(
+      std::count(roster.PlayerFinish.begin() + 1, roster.PlayerFinish.begin() + players + 1, 0));
+  std::array<bool, kMaxSlots + 1> given{};
+  for (int i = 1; i <= players; ++i) {
+    const int place = roster.PlayerFinish[i];
+    if (place == 0) continue;
+    if (place <= stillIn || place > players || given[place] || roster.PlayerBank[i] > 0)
+      return false;
+    given[place] = true;
+  }
+  return true;
+}
+
+// The unseen hands run at tables 2 up to the number of tables with chips, so
+// those must be the first tables; table 1 is always one of them.
+bool TablesHaveNoGap(const Roster& roster, int players) {
+  const auto hasChips = [&](int table) {
+    for (int seat = 1; seat <= kSeatsPerTable; ++seat) {
+      const int slot = SlotOf(table, seat);
+      if (slot <= players && roster.PlayerBank[slot] > 0) return true;
+    }
+    return false;
+  };
+  const int tables = TableOfSlot(players);
+  int table = 1;
+  while (table <= tables && hasChips(table)) ++table;
+  const bool tableOneHasChips = table > 1;
+  while (table <= tables && !hasChips(table)) ++table;
+  return tableOneHasChips && table > tables;
+}
+
+// A new game starts before any hand, with every player in and holding chips.
+bool TemplateIsFresh(const RosterHeader& header, const Roster& roster, int players) {
+  if (header.Hand != 0) return false;
+  for (int i = 1; i <= players; ++i)
+    if (roster.PlayerFinish[i] != 0 || roster.PlayerBank[i] <= 0) return false;
+  return true;
 }
 
 RosterReadError ReadRecord(FieldReader& in, Roster& roster, int slot) {
@@ -196,55 +262,7 @@ char ToCp1252(char32_t c) {
   return static_cast<char>(0x80 + (it - kCp1252High.begin()));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Creates a new, unused file beside path; its name goes to tempPath.
-int CreateTempBeside(const std::string& path, std::string& tempPath) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Makes the rename itself durable; a failure here loses nothing written.
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
-
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
-  // Only an ordinary file: a folder cannot be read and a pipe could block.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
-  out.clear();
-  std::array<char, 1 << 16> chunk;
-  while (out.size() < maxBytes) {
-    const std::size_t want = std::min(chunk.size(), maxBytes - out.size());
-    const std::size_t got = std::fread(chunk.data(), 1, want, file.get());
-    out.append(chunk.data(), got);
-    if (got < want) break;
-  }
-  return std::ferror(file.get()) == 0;
-}
 
 RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
                             int records) {
@@ -266,6 +284,24 @@ RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Ro
   std::string bytes;
   if (!ReadFilePrefix(path, kMaxRosterFileBytes, bytes)) return RosterReadError::CannotOpen;
   return ParseRoster(bytes, header, roster, records);
+}
+
+bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTemplate) {
+  if (!HeaderIsPlayable(header)) return false;
+  const int players = header.Players;
+  if (isTemplate && !TemplateIsFresh(header, roster, players)) return false;
+  return PlayerOneIsInSlotOne(roster, players) && ChipsArePlayable(roster, players) &&
+         PlacesArePlayable(roster, players) && TablesHaveNoGap(roster, players);
+}
+
+RosterReadError ReadGameFile(const std::string& path, int templatePlayers, RosterHeader& header,
+                             Roster& roster) {
+  const bool isTemplate = templatePlayers > 0;
+  const RosterReadError e = ReadRosterFile(path, header, roster, isTemplate ? templatePlayers : -1);
+  if (e != RosterReadError::None) return e;
+  if (isTemplate) header.Players = static_cast<int16_t>(templatePlayers);
+  return GameIsPlayable(header, roster, isTemplate) ? RosterReadError::None
+                                                    : RosterReadError::Unplayable;
 }
 
 std::string FormatRoster(const RosterHeader& header, const Roster& roster) {
@@ -300,27 +336,6 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) out += ToCp1252(NextCodePoint(text, pos));
   return out;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
-  std::string tempPath;
-  const int fd = CreateTempBeside(path, tempPath);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok && exists) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tempPath.c_str());
-    return false;
-  }
-  SyncFolderOf(path);
-  return true;
 }
 
 }  // namespace holdem

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/SafeFile.h"
 #include "tournament/Roster.h"
 
 namespace holdem {
@@ -17,6 +18,7 @@ enum class RosterReadError {
   BadLayout,      // a field that does not follow the layout
   OutOfRange,     // a number beyond its field's width; a header Players outside 0..1000
   TooFewRecords,  // the file ends before the records expected
+  Unplayable,     // follows the layout but holds a game that cannot be played to its end
 };
 
 // A reader takes at most this many bytes of a file: far more than 1000
@@ -30,14 +32,30 @@ constexpr std::size_t kMaxRosterFileBytes = 8u << 20;
 // error the header and roster hold what was read so far.
 //
 // Accepted beyond what the writer produces: LF or a lone CR as a line end,
-// blanks (spaces, tabs) around a field outside the quotes, and leading zeros.
-// Every line read must end with a line end; a name may hold any byte but a
-// double quote, CR, LF or NUL. Whatever follows the last record read is ignored.
+// blanks (spaces, tabs) around a field outside the quotes, leading zeros, and
+// the end of the file in place of the last line end (an editor may drop it).
+// A name may hold any byte but a double quote, CR, LF or NUL. Whatever follows
+// the last record read is ignored.
 RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
                             int records = -1);
 // ParseRoster of the first kMaxRosterFileBytes of the file at path.
 RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Roster& roster,
                                int records = -1);
+
+// Whether a game read from a file can be played to its end: the header's
+// counters, player 1 alone in slot 1, chips (never negative, whole hundreds,
+// exact in table 1's single-precision stacks), places (unique, none held by a
+// player with chips, all above the players still in) and the tables with
+// chips (1 up to the last, no gap). The new-game template must also have Hand
+// 0 and every record read in the game with chips. For a template, header.
+// Players is the field chosen for the new game.
+bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTemplate);
+
+// Reads a saved game (templatePlayers 0) or the first templatePlayers records
+// of the new-game template (whose header Players then becomes templatePlayers)
+// and checks the game with GameIsPlayable.
+RosterReadError ReadGameFile(const std::string& path, int templatePlayers, RosterHeader& header,
+                             Roster& roster);
 
 // The file bytes of the header and slots 1..header.Players (at most 1000).
 std::string FormatRoster(const RosterHeader& header, const Roster& roster);
@@ -51,16 +69,5 @@ bool WriteRosterFile(const std::string& path, const RosterHeader& header, const 
 // trip; characters with no byte, and malformed UTF-8, become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
-
-// Replaces a file safely with the given bytes: a temporary file in the same
-// folder is written, synced and renamed over the target (keeping the old
-// file's permissions). On any failure the temporary file is removed, the old
-// file is left as it was and the result is false. A target that exists but is
-// not a regular file (a folder, say) is never replaced.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
-
-// Reads at most maxBytes of an ordinary file into out; false when the path
-// is not an ordinary file or cannot be read.
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
 
 }  // namespace holdem

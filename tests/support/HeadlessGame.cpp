@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <set>
 
+#include <unistd.h>
+
 #include "FakeHost.h"
+#include "RandomPlayer.h"
 #include "table/BetAmount.h"
 #include "table/Game.h"
 #include "table/HandEnd.h"
@@ -16,7 +20,9 @@ namespace holdem::testing {
 namespace {
 
 constexpr size_t kMaxFaults = 5;
-constexpr int kMaxTicksPerHand = 200000;
+// A hand takes a few hundred ticks and clicks at most; one that stalls
+// would run on for ever.
+constexpr int kMaxTicksPerHand = 5000;
 
 std::string TemplatePath() {
   return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "gamedata.dat")
@@ -35,8 +41,16 @@ class HeadlessGame {
       : seeded_(setup.seed),
         random_(setup.clockSeeded ? static_cast<RandomSource&>(clock_) : seeded_),
         policy_(setup.seed ^ 0x5eedu),
-        tight_(setup.policy == Policy::Tight) {
-    host_.onBetAmount = [this](Game& g) { TypeBetAmount(g); };
+        tight_(setup.policy == Policy::Tight),
+        random1_(setup.policy == Policy::Random ? std::make_unique<RandomPlayer>(setup.seed) : nullptr),
+        reopenAfterHand_(setup.reopenAfterHand),
+        savePath_(std::filesystem::temp_directory_path() /
+                  ("holdem_headless_" + std::to_string(::getpid()) + "_" +
+                   std::to_string(setup.seed) + ".sgf")) {
+    host_.onBetAmount = [this](Game& g) {
+      if (random1_) return random1_->TypeBetAmount(g);
+      TypeBetAmount(g);
+    };
     host_.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };  // its "[CLOSE]"
     NewGame(setup.players, setup.player1Chips);
   }
@@ -46,71 +60,97 @@ class HeadlessGame {
       PlayHand();
       ++outcome_.hands;
       CheckHandEnd();
-      if (game_.GameIsOver || Failed()) break;
-      game_.cmdDeal_Click();
+      if (game_->GameIsOver || Failed()) break;
+      if (outcome_.hands == reopenAfterHand_) {
+        Reopen();
+      } else {
+        game_->cmdDeal_Click();
+      }
     }
-    outcome_.over = game_.GameIsOver;
-    outcome_.player1Out = game_.roster.PlayerBank[1] <= 0;
-    outcome_.playersLeft = game_.PlayersLeft;
-    outcome_.player1Finish = game_.P1Finish;
-    if (game_.GameIsOver) CheckGameEnd();
+    outcome_.over = game_->GameIsOver;
+    outcome_.player1Out = game_->roster.PlayerBank[1] <= 0;
+    outcome_.playersLeft = game_->PlayersLeft;
+    outcome_.player1Finish = game_->P1Finish;
+    if (game_->GameIsOver) CheckGameEnd();
     return outcome_;
   }
 
  private:
   void NewGame(int16_t players, int32_t player1Chips) {
-    if (!StartNewGame(game_, players, player1Chips)) {
+    if (!StartNewGame(*game_, players, player1Chips)) {
       Fault("the new-game template cannot be read");
       return;
     }
-    for (int slot = 1; slot <= kMaxSlots; ++slot) chips_ += game_.roster.PlayerBank[slot];
+    for (int slot = 1; slot <= kMaxSlots; ++slot) chips_ += game_->roster.PlayerBank[slot];
+  }
+
+  // Saves between hands, opens the file into a fresh game through the File
+  // menu, and carries on there: Open deals the next hand at once.
+  void Reopen() {
+    host_.fileAnswers = {savePath_.string()};
+    game_->mnuSaveAs_Click();
+    auto opened = std::make_unique<Game>(host_, random_);
+    opened->AppPath = game_->AppPath;
+    host_.fileAnswers = {savePath_.string()};
+    opened->mnuOpen_Click();
+    std::filesystem::remove(savePath_);
+    for (const auto& box : host_.msgBoxes) Fault("message box on save or open: " + box.text);
+    host_.msgBoxes.clear();
+    if (opened->EnabledTimerCount() != 1) Fault("the opened game deals no hand");
+    game_ = std::move(opened);
+    outcome_.reopened = true;
   }
 
   void PlayHand() {
     for (int tick = 0; tick < kMaxTicksPerHand; ++tick) {
       CheckTimers();
-      if (game_.cmdPlay[1].Visible) {
+      if (game_->cmdPlay[1].Visible) {
         ActForPlayer1();
         continue;
       }
-      const int running = RunningTimer(game_);
+      const int running = RunningTimer(*game_);
       if (running < 0) {
-        if (!game_.cmdDeal.Visible && !game_.GameIsOver)
+        if (!game_->cmdDeal.Visible && !game_->GameIsOver)
           Fault("the hand stopped with nothing to do");
         return;
       }
-      game_.Tick(static_cast<TimerId>(running));
+      game_->Tick(static_cast<TimerId>(running));
     }
     Fault("a hand did not end");
   }
 
-  bool Enabled(int i) const { return game_.cmdPlay[i].Visible && game_.cmdPlay[i].Enabled; }
+  bool Enabled(int i) const { return game_->cmdPlay[i].Visible && game_->cmdPlay[i].Enabled; }
 
   // Player 1's hand, as the tight policy judges it.
   bool Good() const {
-    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 4 : game_.HandRank[1] <= 151;
+    return game_->CardsKnown == 2 ? game_->HoleClass[1] <= 4 : game_->HandRank[1] <= 151;
   }
   bool Strong() const {
-    return game_.CardsKnown == 2 ? game_.HoleClass[1] <= 2 : game_.HandRank[1] <= 138;
+    return game_->CardsKnown == 2 ? game_->HoleClass[1] <= 2 : game_->HandRank[1] <= 138;
   }
 
   // Bets or raises now and then; calls up to a third of the stack; else
   // checks when it may, else folds.
   void ActForPlayer1() {
-    const int32_t toCall = game_.HighBetValue - game_.RoundBet[1];
+    if (random1_) {
+      random1_->Act(*game_);
+      host_.msgBoxes.clear();  // the refusals of a bet are part of the play
+      return;
+    }
+    const int32_t toCall = game_->HighBetValue - game_->RoundBet[1];
     const bool mayBet = !tight_ || Strong();
     const bool mayCall = !tight_ || Good();
     if (mayBet && Chance(0.12) && Enabled(3) &&
-        game_.Bank[1] > static_cast<float>(std::max(toCall, 0))) {
-      game_.cmdPlay_Click(3);
-      if (!game_.cmdPlay[1].Visible) return;  // the bet went in
+        game_->Bank[1] > static_cast<float>(std::max(toCall, 0))) {
+      game_->cmdPlay_Click(3);
+      if (!game_->cmdPlay[1].Visible) return;  // the bet went in
     }
-    if (mayCall && Enabled(2) && static_cast<float>(toCall) <= game_.Bank[1] / 3) {
-      game_.cmdPlay_Click(2);
+    if (mayCall && Enabled(2) && static_cast<float>(toCall) <= game_->Bank[1] / 3) {
+      game_->cmdPlay_Click(2);
     } else if (Enabled(1)) {
-      game_.cmdPlay_Click(1);
+      game_->cmdPlay_Click(1);
     } else {
-      game_.cmdPlay_Click(4);
+      game_->cmdPlay_Click(4);
     }
   }
 
@@ -134,19 +174,19 @@ class HeadlessGame {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(policy_) < p; }
 
   void CheckTimers() {
-    if (game_.EnabledTimerCount() > 1) Fault("two hand timers run at once");
-    if (game_.cmdPlay[1].Visible && game_.EnabledTimerCount() != 0)
+    if (game_->EnabledTimerCount() > 1) Fault("two hand timers run at once");
+    if (game_->cmdPlay[1].Visible && game_->EnabledTimerCount() != 0)
       Fault("a hand timer runs while player 1's buttons are up");
   }
 
   void CheckHandEnd() {
-    const Roster& r = game_.roster;
+    const Roster& r = game_->roster;
     int64_t chips = 0;
     std::set<int> places;
     for (int slot = 1; slot <= kMaxSlots; ++slot) {
       chips += r.PlayerBank[slot];
       if (r.PlayerBank[slot] < 0) Fault("a negative stack in slot " + std::to_string(slot));
-      if (slot > game_.Players) continue;
+      if (slot > game_->Players) continue;
       const bool out = r.PlayerBank[slot] <= 0;
       if (out != (r.PlayerFinish[slot] > 0))
         Fault("slot " + std::to_string(slot) + " is out without a place or placed with chips");
@@ -155,29 +195,29 @@ class HeadlessGame {
     if (chips != chips_)
       Fault("chips changed from " + std::to_string(chips_) + " to " + std::to_string(chips));
     if (!places.empty() &&
-        (*places.begin() != game_.PlayersLeft + 1 || *places.rbegin() != game_.Players))
+        (*places.begin() != game_->PlayersLeft + 1 || *places.rbegin() != game_->Players))
       Fault("the places do not fill from the bottom");
-    if (game_.NextFinisher != game_.PlayersLeft) Fault("the next place is not the count left");
+    if (game_->NextFinisher != game_->PlayersLeft) Fault("the next place is not the count left");
     for (const auto& box : host_.msgBoxes) Fault("message box: " + box.text);
     host_.msgBoxes.clear();
-    if (!game_.GameIsOver) CheckTables();
+    if (!game_->GameIsOver) CheckTables();
   }
 
   void CheckTables() {
     for (int t = 1; t <= kMaxTables; ++t) {
       int n = 0;
-      for (int s = 1; s <= kSeatsPerTable; ++s) n += game_.roster.PlayerBank[SlotOf(t, s)] > 0;
-      if (t > game_.NumTables && n > 0) Fault("players with chips beyond the tables in play");
-      if (t > 1 && t <= game_.NumTables && n < 2)
+      for (int s = 1; s <= kSeatsPerTable; ++s) n += game_->roster.PlayerBank[SlotOf(t, s)] > 0;
+      if (t > game_->NumTables && n > 0) Fault("players with chips beyond the tables in play");
+      if (t > 1 && t <= game_->NumTables && n < 2)
         Fault("table " + std::to_string(t) + " in play with fewer than two players");
     }
   }
 
   void CheckGameEnd() {
     if (outcome_.player1Out) {
-      if (game_.P1Finish < 2) Fault("player 1 is out without a place");
-    } else if (game_.PlayersLeft != 1) {
-      Fault("the game ended with " + std::to_string(game_.PlayersLeft) + " players left");
+      if (game_->P1Finish < 2) Fault("player 1 is out without a place");
+    } else if (game_->PlayersLeft != 1) {
+      Fault("the game ended with " + std::to_string(game_->PlayersLeft) + " players left");
     }
   }
 
@@ -193,7 +233,10 @@ class HeadlessGame {
   RandomSource& random_;
   std::mt19937 policy_;
   bool tight_;
-  Game game_{host_, random_};
+  std::unique_ptr<RandomPlayer> random1_;
+  int reopenAfterHand_;
+  std::filesystem::path savePath_;
+  std::unique_ptr<Game> game_ = std::make_unique<Game>(host_, random_);
   int64_t chips_ = 0;
   HeadlessOutcome outcome_;
 };

@@ -30,6 +30,7 @@ struct HeadlessOutcome {
   int hands = 0;
   bool over = false;  // GameOver or GameWon ended it
   bool player1Out = false;
+  bool reopened = false;  // saved and opened again on the way
   int16_t playersLeft = 0;
   int16_t player1Finish = 0;
   std::vector<std::string> faults;  // the first few broken rules
@@ -38,8 +39,9 @@ struct HeadlessOutcome {
 // How player 1 plays: Loose calls anything up to a third of the stack and
 // bets or raises now and then; Tight does so only with a good hand (a high
 // hole-card class before the flop, a pair or better after it), else checks
-// or folds, and so tends to last into the late game.
-enum class Policy { Loose, Tight };
+// or folds, and so tends to last into the late game. Random presses any
+// enabled button and types any amount, legal or not (RandomPlayer).
+enum class Policy { Loose, Tight, Random };
 
 struct HeadlessSetup {
   int16_t players = 8;  // 8, 80, 200 or 1000
@@ -52,6 +54,9 @@ struct HeadlessSetup {
   // Draws from the program's own clock-seeded source instead of the seeded
   // one: the game no longer repeats, but it runs what the player runs.
   bool clockSeeded = false;
+  // After this hand (0: never) the game is saved, opened again through File
+  // > Open into a fresh game, and played on from there.
+  int reopenAfterHand = 0;
 };
 
 HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup);

@@ -17,16 +17,28 @@ TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
       {1000, 5, Policy::Loose},
       {1000, 6, Policy::Tight},
       // A deep stack carries player 1 through the merging of the tables to
-      // the last opponent.
+      // the last opponent; two of these games are saved and opened again
+      // mid-tournament.
       {8, 7, Policy::Tight, 800000},
-      {80, 8, Policy::Tight, 8000000},
-      {1000, 9, Policy::Tight, 6000000},
+      {80, 8, Policy::Tight, 8000000, 32000, false, 50},
+      {1000, 9, Policy::Tight, 6000000, 32000, false, 100},
+      // Player 1 at random, on the template's stack and on a deep one, which
+      // he stakes and folds as readily.
+      {8, 10, Policy::Random},
+      {80, 11, Policy::Random, 0, 32000, false, 2},
+      {200, 12, Policy::Random},
+      {1000, 13, Policy::Random, 0, 32000, false, 3},
+      {8, 14, Policy::Random, 800000, 32000, false, 5},
+      {80, 15, Policy::Random, 8000000, 32000, false, 4},
+      {200, 16, Policy::Random, 20000000},
+      {1000, 17, Policy::Random, 6000000, 32000, false, 2},
   };
   for (const HeadlessSetup& setup : setups) {
     SCOPED_TRACE(std::to_string(setup.players) + " players, seed " + std::to_string(setup.seed));
     const HeadlessOutcome o = PlayHeadlessGame(setup);
     for (const std::string& fault : o.faults) ADD_FAILURE() << fault;
     EXPECT_TRUE(o.over) << o.hands << " hands";
+    EXPECT_EQ(o.reopened, setup.reopenAfterHand > 0);
     if (o.player1Out)
       EXPECT_GE(o.player1Finish, 2);
     else

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFolder.h"
 #include "tournament/NewGameForms.h"
 #include "tournament/RosterFile.h"
@@ -253,15 +255,15 @@ TEST_F(GameFolder, FinalTableOnlyInATournamentAndPlayerOnesPlaceFromHisRecord) {
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
   EXPECT_EQ(game.P1Finish, 0);
 
-  // Player 1 (number 1) sits in slot 3 with place 7.
+  // Saved after player 1 went out first of 80: slot 41 took his chips.
   Roster r;
   RosterHeader h;
   ASSERT_EQ(ParseRoster(SavedGame(80, 9, 1, 100, 40), h, r), RosterReadError::None);
-  std::swap(r.PlayerID[1], r.PlayerID[50]);
-  r.PlayerFinish[50] = 7;
+  std::swap(r.PlayerBank[1], r.PlayerBank[41]);
+  std::swap(r.PlayerFinish[1], r.PlayerFinish[41]);
   game.SavedGamePath = WriteSave("p1.sgf", FormatRoster(h, r));
   ASSERT_TRUE(game.LoadGame());
-  EXPECT_EQ(game.P1Finish, 7);
+  EXPECT_EQ(game.P1Finish, 80);
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
 }
 
@@ -285,8 +287,7 @@ TEST_F(GameFolder, AFinishedGameOpensWithoutDealing) {
   };
   const Case cases[] = {
       {"player 1 won", {1}, false, true},
-      {"another player won", {12}, false, false},
-      {"nobody holds chips", {}, false, false},
+      {"another player won", {5}, false, false},
       {"player 1 lost, two play on", {2, 9}, true, false},
   };
   for (const Case& c : cases) {
@@ -294,9 +295,12 @@ TEST_F(GameFolder, AFinishedGameOpensWithoutDealing) {
     Roster r;
     RosterHeader h;
     ASSERT_EQ(ParseRoster(SavedGame(80, 40, 3, 8000, 0), h, r), RosterReadError::None);
-    for (int slot : c.withChips) {
-      r.PlayerBank[slot] = 640000 / static_cast<int>(c.withChips.size());
-      r.PlayerFinish[slot] = 0;
+    // The players without chips hold the last places, as play gives them.
+    int16_t place = 80;
+    for (int slot = 1; slot <= 80; ++slot) {
+      const bool in = std::find(c.withChips.begin(), c.withChips.end(), slot) != c.withChips.end();
+      r.PlayerBank[slot] = in ? 640000 / static_cast<int>(c.withChips.size()) : 0;
+      r.PlayerFinish[slot] = in ? 0 : place--;
     }
     game.SavedGamePath = WriteSave("ended.sgf", FormatRoster(h, r));
     game.GameIsOver = false;

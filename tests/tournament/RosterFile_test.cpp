@@ -133,7 +133,8 @@ TEST(RosterRead, ReadErrors) {
   } cases[] = {
       {"", -1, E::TooFewRecords},
       {"2,0,0,0\r\n" + rec, -1, E::TooFewRecords},
-      {"1,0,0,0\r\n0,\"Ann\",2500,0,7", -1, E::TooFewRecords},  // last line end lost
+      {"1,0,0,0\r\n0,\"Ann\",2500,0,", -1, E::TooFewRecords},
+      {"1,0,0,0\r\n0,\"Ann\",2500", -1, E::TooFewRecords},
       {"1,0,0,0\r\n" + rec, 2, E::TooFewRecords},
       {"x,0,0,0\r\n", -1, E::BadLayout},
       {"1,0,0,0\r\n0,\"Ann\",lots,0,7\r\n", -1, E::BadLayout},
@@ -174,6 +175,8 @@ TEST(RosterRead, AcceptsLfBlanksLeadingZerosAndIgnoresWhatFollows) {
       " 1 ,\t0, 3,200 \r\n 0 , \"Ann\" ,0002500, 0 ,7\t\r\n",
       "1,0,3,200\r\n0,\"Ann\",2500,0,7\r\ngarbage \"\0\xFF without end"s,
       "1,0,3,200\r\n0,\"Ann\",2500,-0,7\r\n",
+      "1,0,3,200\r\n0,\"Ann\",2500,0,7",  // an editor dropped the last line end
+      "1,0,3,200\r\n0,\"Ann\",2500,0,7 \t",
   };
   for (const auto& bytes : variants) {
     RosterHeader h;
@@ -210,8 +213,8 @@ TEST(RosterRead, ATruncatedFileFailsOrReadsTheSameRoster) {
     Roster r;
     const RosterReadError e = ParseRoster(bytes.substr(0, n), h, r);
     if (e == RosterReadError::None) {
-      // Only the final LF can go: a lone CR still ends the line.
-      EXPECT_EQ(n, bytes.size() - 1);
+      // Only the last line end can go: a lone CR, or the file's end, ends it.
+      EXPECT_GE(n, bytes.size() - 2);
       EXPECT_EQ(FormatRoster(h, r), bytes);
     }
   }
