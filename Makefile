@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev \
             libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libpcg-cpp-dev \
-            fonts-liberation fonts-urw-base35 xvfb xauth
+            fonts-liberation fonts-urw-base35 xvfb xauth x11-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 

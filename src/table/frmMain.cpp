@@ -204,8 +204,8 @@ void frmMain::BuildTable() {
   BuildTableControls();
   BuildButtons();
 
-  picTableMoney_ =
-      MakePicture(table_, "picTableMoney", {0, 0}, QSize(50, 50), art::WinningPicture());
+  // Its picture is drawn when the game is first won, not at start-up.
+  picTableMoney_ = MakePicture(table_, "picTableMoney", {0, 0}, QSize(50, 50));
   lblYouWon_ = MakeLabel(picTableMoney_, "lblYouWon", {299, 56},
                          fonts::Make("MS Sans Serif", 24, true), kWhite, Qt::AlignHCenter);
   lblYouWon_->setText("YOU WON!");
@@ -340,6 +340,8 @@ void frmMain::Sync() {
   SyncButton(cmdDeal_, game_.cmdDeal);
   SyncButton(cmdStandings_, game_.cmdStandings);
   SyncButton(cmdFloor_, game_.cmdFloor);
+  if (game_.picTableMoney && picTableMoney_->pixmap().isNull())
+    picTableMoney_->setPixmap(art::WinningPicture());
   picTableMoney_->setVisible(game_.picTableMoney);
   for (const auto& [action, item] : menuItems_) {
     action->setChecked((game_.*item).Checked);

@@ -48,7 +48,6 @@ TEST_F(SplashTest, LoadStartsTheTimerAndShowsTheVersion) {
   EXPECT_TRUE(splash.timerSplash);
   EXPECT_EQ(splash.SplashTicks, 0);
   EXPECT_EQ(splash.lblVersion, "Version 1.1");
-  EXPECT_EQ(SplashScreen::kTimerInterval, 1200);
 }
 
 TEST_F(SplashTest, TheSecondTickDismissesInOrderAndShowsTipsWhenSet) {

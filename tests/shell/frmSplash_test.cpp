@@ -94,6 +94,10 @@ TEST_F(frmSplashTest, ControlsSitAtTheirPlacesOnTheDarkBluePanel) {
 
 TEST_F(frmSplashTest, ClosesByItselfOnTheSecondTickAndNeverOnTheFirst) {
   game.ShowTips = false;
+  {
+    frmSplash fresh(game, &w, [] {});
+    EXPECT_EQ(fresh.timerSplash().interval(), 1200);  // so it closes after 2.4 s
+  }
   auto splash = NewSplash();
   splash->timerSplash().setInterval(30);
   QSignalSpy ticks(&splash->timerSplash(), &QTimer::timeout);

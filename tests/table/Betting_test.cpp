@@ -54,6 +54,63 @@ TEST_F(BettingTest, FlopEverybodyChecksAndTheFirstCheckerCloses) {
   EXPECT_EQ(rnd.Left(), 0u);
 }
 
+// Each tick clears the caption of the seat before it, unless that seat
+// holds the high bet: the bettor's caption stays until the round closes.
+TEST_F(BettingTest, PreviousCaptionClearedButTheClosingSeatsKept) {
+  Seat({0, 5000, 5000, 5000, 5000, 0, 0, 0});
+  StartHand(4);  // dealer 5; seat 2 first on the flop
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  ASSERT_EQ(game.CurrentPlayer, 2);
+  rnd.Push({kStay, 0.0f});  // seat 2 bets 5 % of 4,900: $200
+  for (int s = 3; s <= 5; ++s) rnd.Push({kStay, kNoRaise});
+  auto captions = [&] {
+    std::vector<std::string> c;
+    for (int s = 2; s <= 5; ++s) c.push_back(game.lblBet[s].Caption);
+    return c;
+  };
+  Tick();
+  Tick();
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Bet $200", "Called $200", "", ""}));
+  Tick();
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Bet $200", "", "Called $200", ""}));
+  Tick();  // seat 5 calls and play comes back to the bettor: the round closes
+  EXPECT_EQ(captions(), (std::vector<std::string>{"", "", "", "Called $200"}));
+  EXPECT_EQ(Running(), TimerId::DealTurn);
+}
+
+// Seats 2 and 4 are all in; seat 3 alone has chips. It bets, the walk passes
+// the seats without chips and the round closes at once on the bettor.
+TEST_F(BettingTest, LoneStackBetsIntoAllInSeatsAndCloses) {
+  Seat({0, 5000, 5000, 5000, 0, 0, 0, 0});
+  StartHand(8);  // dealer 2
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  game.Bank[2] = game.Bank[4] = 0;
+  game.Bank[3] = 4000;
+  ASSERT_EQ(game.CurrentPlayer, 3);
+  rnd.Push({kStay, 0.0f});  // 5 % of 4,000
+  Tick();
+  EXPECT_EQ(game.RoundBet[3], 200);
+  EXPECT_EQ(game.HighBetIndex, 3);
+  EXPECT_EQ(game.lblBet[3].Caption, "");
+  EXPECT_EQ(Running(), TimerId::DealTurn);
+}
+
+// Every street's round closes into its next step when all check.
+TEST_F(BettingTest, EachStreetClosesIntoItsNextStep) {
+  const std::pair<TimerId, TimerId> streets[] = {{TimerId::DealFlop, TimerId::DealTurn},
+                                                 {TimerId::DealTurn, TimerId::DealRiver},
+                                                 {TimerId::DealRiver, TimerId::HandOver}};
+  for (auto [deal, next] : streets) {
+    Seat({0, 5000, 5000, 5000, 0, 0, 0, 0});
+    StartHand(8);
+    DealStreet(deal, 37, 80, 40);
+    for (int s = 0; s < 3; ++s) rnd.Push(kNoRaise);
+    for (int guard = 0; guard < 10 && Running() != next; ++guard) Tick();
+    EXPECT_EQ(Running(), next);
+    EXPECT_EQ(rnd.Left(), 0u);
+  }
+}
+
 TEST_F(BettingTest, UnraisedComputerLargeBlindClosesWithChecked) {
   Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
   StartHand(5);  // dealer 6, blinds 7 and 8, seat 1 first
@@ -83,6 +140,30 @@ TEST_F(BettingTest, Player1AsUnraisedLargeBlindHasTheOption) {
   EXPECT_TRUE(game.cmdPlay[4].Enabled);
   Click(1);
   EXPECT_EQ(Running(), TimerId::DealFlop) << "player 1's check closes the round";
+}
+
+// Short-handed, player 1 as the unraised large blind still gets the option.
+TEST_F(BettingTest, Player1LargeBlindOptionShortHanded) {
+  const std::array<int32_t, 8> tables[] = {
+      {5000, 0, 0, 0, 5000, 0, 0, 0},     // heads up: player 1 deals and is the large blind
+      {5000, 0, 5000, 0, 5000, 0, 0, 0},  // three-handed: dealer 3, blinds 5 and 1
+  };
+  for (const auto& chips : tables) {
+    Seat(chips);
+    StartHand(chips[2] ? 2 : 8);
+    ASSERT_EQ(game.LargeBlindSeat, 1);
+    DealHoleCards(50, 0);
+    for (int s = 2; s <= 8; ++s)
+      if (chips[s - 1] > 0) rnd.Push({kStay, kNoRaise});
+    TickWhile(TimerId::BetHole);
+    ASSERT_TRUE(ButtonsUp());
+    EXPECT_EQ(rnd.Left(), 0u);
+    EXPECT_EQ(game.lblBet[1].Caption, "Amount to Call: $0");
+    EXPECT_TRUE(game.cmdPlay[1].Enabled);
+    EXPECT_FALSE(game.cmdPlay[2].Enabled);
+    EXPECT_TRUE(game.cmdPlay[3].Enabled);
+    game.cmdPlay[1].Visible = false;  // the next hand starts afresh
+  }
 }
 
 TEST_F(BettingTest, Player1WithoutChipsPreFlopMayOnlyCheckOrFold) {
@@ -122,6 +203,18 @@ TEST_F(BettingTest, TurnBetOfFactorOne) {
     EXPECT_EQ(game.Pot, c.pot);
     EXPECT_TRUE(game.HasRaised[3]) << "on the turn the decision itself marks the seat";
   }
+}
+
+// f = 7 on $21,000: 7 x 5 / 100 x 21,000 / 100 is 73.4999.. in double but
+// 73.5 once rounded to single precision, which table 1 does: $7,400.
+TEST_F(BettingTest, TableOneRoundsTheBetQuotientToSinglePrecision) {
+  Seat({0, 5000, 5000, 0, 0, 0, 0, 0});
+  StartHand(8);
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  game.Bank[3] = 21000;
+  rnd.Push({kStay, 6.0f / 19});
+  Tick();
+  EXPECT_EQ(game.lblBet[3].Caption, "Bet $7,400");
 }
 
 TEST_F(BettingTest, FlopBetThatRoundsToNothingLeavesTheSeatFreeToBetAgain) {
@@ -222,7 +315,8 @@ TEST_F(BettingTest, AllInFlopClosesAfterOneAction) {
   for (int s = 2; s <= 4; ++s) game.Bank[s] = 0;
   rnd.Push(0.0f);
   Tick();
-  EXPECT_EQ(game.lblBet[game.HighBetIndex].Caption, "");
+  EXPECT_EQ(game.HighBetIndex, 3);  // the first seat after dealer 2 checked
+  EXPECT_EQ(game.lblBet[3].Caption, "");
   EXPECT_EQ(Running(), TimerId::DealTurn);
 }
 
@@ -332,6 +426,101 @@ TEST(ComputerDecision, BetQuotientRoundsBeforeRoundOnlyAtTableOne) {
   t.stack = 7000;  // 3.5 rounds to 4 either way
   ScriptedRandom rnd{0.0f, 0.0f};
   EXPECT_EQ(DecideComputerSeat(rnd, t).amount, 400);
+}
+
+// Each case's draws are all used: a step reached always draws, whatever
+// its outcome. r x 100 equal to a percentage stays and bets, but does not
+// raise; the factor's sum r x 9 + 1 or r x 19 + 1 is single precision.
+TEST(ComputerDecision, ComparisonsDrawsAndFactors) {
+  const ComputerTurn preFlop{
+      .preFlop = true, .highBetValue = 200, .stack = 5000, .callPercent = 100, .raisePercent = 100};
+  ComputerTurn flopBet = preFlop;
+  flopBet.preFlop = false;
+  flopBet.highBetValue = 0;
+  flopBet.stack = 10000;
+  ComputerTurn flopRaise = flopBet;
+  flopRaise.highBetValue = 1000;
+  auto with = [](ComputerTurn t, auto change) {
+    change(t);
+    return t;
+  };
+  struct Case {
+    const char* what;
+    ComputerTurn turn;
+    std::vector<float> draws;
+    ComputerAction action;
+    int32_t amount;
+  };
+  const Case cases[] = {
+      {"stays at r x 100 = CallPercent",
+       with(preFlop, [](auto& t) { t.callPercent = 50, t.raisePercent = 0; }),
+       {0.5f, 0.999f},
+       ComputerAction::Call,
+       200},
+      {"folds above it",
+       with(preFlop, [](auto& t) { t.callPercent = 50; }),
+       {0.51f},
+       ComputerAction::Fold,
+       0},
+      {"no raise at r x 100 = RaisePercent",
+       with(preFlop, [](auto& t) { t.raisePercent = 50; }),
+       {0.0f, 0.5f},
+       ComputerAction::Call,
+       200},
+      // 0.16666667 x 9 + 1 is 2.5 in single precision (f = 2), 2.50000004 in double.
+      {"raise below it, factor summed in single precision",
+       with(preFlop, [](auto& t) { t.raisePercent = 50; }),
+       {0.0f, 0.49f, 0.1666666716337204f},
+       ComputerAction::Raise,
+       600},
+      {"pre-flop f = 9 becomes 10", preFlop, {0.0f, 0.0f, 0.85f}, ComputerAction::Raise, 2200},
+      {"a seat that has raised still draws for a raise",
+       with(preFlop, [](auto& t) { t.hasRaised = true; }),
+       {0.0f, 0.0f},
+       ComputerAction::Call,
+       200},
+      {"a seat without chips that raises still draws its factor",
+       with(preFlop, [](auto& t) { t.stack = 0; }),
+       {0.0f, 0.0f, 0.5f},
+       ComputerAction::Raise,
+       0},
+      {"bets at r x 100 = RaisePercent",
+       with(flopBet, [](auto& t) { t.raisePercent = 50; }),
+       {0.5f, 0.07894737273454666f},
+       ComputerAction::Bet,
+       1000},
+      {"a seat without chips draws and checks",
+       with(flopBet, [](auto& t) { t.stack = 0; }),
+       {0.0f},
+       ComputerAction::Check,
+       0},
+      {"flop f = 17 becomes 20", flopBet, {0.0f, 0.85f}, ComputerAction::Bet, 10000},
+      // 0.07894737 x 19 + 1 is 2.5 in single precision (f = 2): the call plus
+      // 10 % of the other 9,000.
+      {"flop raise, factor summed in single precision",
+       flopRaise,
+       {0.0f, 0.0f, 0.07894737273454666f},
+       ComputerAction::Raise,
+       1900},
+      {"a call cut to 151.5 puts in 152",
+       with(preFlop, [](auto& t) { t.stack = 151.5, t.raisePercent = 0; }),
+       {0.0f, 0.5f},
+       ComputerAction::Call,
+       152},
+      {"a call cut to 150.5 puts in 150",
+       with(preFlop, [](auto& t) { t.stack = 150.5, t.raisePercent = 0; }),
+       {0.0f, 0.5f},
+       ComputerAction::Call,
+       150},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom rnd;
+    for (float r : c.draws) rnd.Push(r);
+    const ComputerDecision d = DecideComputerSeat(rnd, c.turn);
+    EXPECT_EQ(d.action, c.action) << c.what;
+    EXPECT_EQ(d.amount, c.amount) << c.what;
+    EXPECT_EQ(rnd.Left(), 0u) << c.what;
+  }
 }
 
 TEST(ComputerDecision, FactorsAboveTheirTopJump) {

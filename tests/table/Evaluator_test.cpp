@@ -76,6 +76,10 @@ TEST(EvaluateSeat, CodesNamesAndBestRanks) {
       {"Kh Qd 9s 5c 3h", 153, "", {}},
       {"Ah Kd 9s 5c 3h", 153, "", {}},
       {"Ah Kd Qs Jc 9h", 154, "", {}},
+      // Packed needs both the top four and the second to fifth within five ranks.
+      {"Ah Kd Qs Jc 5h", 153, "", {}},  // the top four are, the next four are not
+      {"Ah 9d 8s 7c 6h", 153, "", {}},  // the next four are, the top four are not
+      {"Kh Qd Js 9c 8h", 157, "", {}},  // both just within: a king and a queen
       {"9h 8d 7s 5c 4h", 199, "", {}},
       {"Qs 9c Ah Kd Jc", 154, "", {}},  // the ace and king are on the board
       {"Qs Jc 9d 8h 7c", 159, "", {}},

@@ -166,8 +166,10 @@ TEST_F(PlayerActionsTest, TurnPassesOverSeatsOutOfTheHand) {
   Click(1);
   EXPECT_EQ(game.CurrentPlayer, 3);
   EXPECT_EQ(game.PreviousPlayer, 2);
+  game.lblBet[2].Caption = "Folded";
   rnd.Push(0.999f);
   Tick();  // seat 3 checks; seat 2's caption is cleared, player 1's stays
+  EXPECT_EQ(game.lblBet[2].Caption, "");
   EXPECT_EQ(game.lblBet[1].Caption, "Checked");
 }
 

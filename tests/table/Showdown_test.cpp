@@ -166,6 +166,12 @@ TEST_F(ShowdownTest, EqualCodesAreBrokenByTheBestRanksUnlessStraights) {
       {"equal pairs", 139, {13, 13, 9, 7, 5}, {13, 13, 9, 7, 5}, {3, 6}},
       {"straights", 40, {12, 11, 10, 9, 8}, {1, 1, 1, 1, 1}, {3, 6}},
       {"straight flushes", 5, {1, 2, 3, 4, 5}, {9, 8, 7, 6, 5}, {3, 6}},
+      {"royal flushes", 1, {13, 12, 11, 10, 9}, {1, 1, 1, 1, 1}, {3, 6}},
+      {"five-high straight flushes", 10, {4, 3, 2, 1, 13}, {13, 4, 3, 2, 1}, {3, 6}},
+      {"ace-high straights", 38, {13, 12, 11, 10, 9}, {1, 1, 1, 1, 1}, {3, 6}},
+      {"five-high straights", 47, {4, 3, 2, 1, 13}, {13, 4, 3, 2, 1}, {3, 6}},
+      {"three aces, kicker", 48, {13, 13, 13, 5, 4}, {13, 13, 13, 5, 3}, {3}},
+      {"four kings, kicker", 12, {12, 12, 12, 12, 1}, {12, 12, 12, 12, 2}, {6}},
   };
   for (const Case& c : cases) {
     FakeHost h;

@@ -51,12 +51,68 @@ TEST_F(StartHandTest, ShuffleDrawIsRoundedAndUsesEveryCardOnce) {
   game.StartHand();
   EXPECT_EQ(game.Shuffled[0], 27);
   EXPECT_EQ(game.Shuffled[1], 1);
+  EXPECT_EQ(game.Shuffled[2], 25);  // 24.5 -> 24: Deck(24) holds card 25
   std::array<bool, 53> seen{};
   for (int16_t c : game.Shuffled) {
     ASSERT_GE(c, 1);
     ASSERT_LE(c, 52);
     EXPECT_FALSE(seen[c]) << c;
     seen[c] = true;
+  }
+}
+
+// The third draw picks from Deck(0..49), which then holds 51, 2, 3, .., 50.
+// The product n x r is rounded to single precision before Round: where the
+// double product lies just off a half, the two pick different cards.
+TEST_F(StartHandTest, ShuffleRoundsTheSinglePrecisionProduct) {
+  struct Case {
+    float r;
+    int16_t card;  // Shuffled(2)
+  };
+  const Case cases[] = {
+      {0.5f, 25},                  // 24.5 -> 24, half to even
+      {0.051020409911870956f, 3},  // 2.5 in single (2.50000009 in double) -> 2
+      {0.11224489659070969f, 7},   // 5.5 in single (5.49999993 in double) -> 6
+      {0.19387754797935486f, 11},  // 9.5 in single (9.49999985 in double) -> 10
+      {0.99f, 50},                 // 48.51 -> 49, not cut down to 48
+  };
+  for (const Case& c : cases) {
+    Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+    game.DealerSeat = 8;
+    rnd.Push({0.0f, 0.0f, c.r});
+    for (int i = 3; i < 52; ++i) rnd.Push(0.0f);
+    game.StopAllHandTimers();
+    game.StartHand();
+    EXPECT_EQ(game.Shuffled[2], c.card) << "r = " << c.r;
+  }
+}
+
+// The hand before has ended with arrows, payouts and Save on the table.
+TEST_F(StartHandTest, NewHandClearsWhatTheLastHandLeft) {
+  rnd.fallback = &seeded;
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(1);
+  for (int guard = 0; guard < 500 && (Running() || ButtonsUp()); ++guard) {
+    if (ButtonsUp()) {
+      Click(game.cmdPlay[1].Enabled ? 1 : 2);
+    } else {
+      Tick();
+    }
+  }
+  ASSERT_TRUE(game.HandOver);
+  ASSERT_TRUE(game.mnuSave.Enabled && game.mnuSaveAs.Enabled);
+  int arrows = 0, paid = 0;
+  for (int s = 1; s <= 8; ++s) arrows += game.iArrow[s], paid += game.lblPaid[s].Visible;
+  ASSERT_GT(arrows, 0);
+  ASSERT_GT(paid, 0);
+
+  game.cmdDeal_Click();
+  EXPECT_FALSE(game.HandOver);
+  EXPECT_FALSE(game.mnuSave.Enabled);
+  EXPECT_FALSE(game.mnuSaveAs.Enabled);
+  for (int s = 1; s <= 8; ++s) {
+    EXPECT_FALSE(game.iArrow[s]) << s;
+    EXPECT_FALSE(game.lblPaid[s].Visible) << s;
   }
 }
 

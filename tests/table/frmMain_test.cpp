@@ -231,8 +231,9 @@ TEST_F(frmMainTest, TheWinningPictureCoversTheTable) {
   game.cmdDeal.Visible = true;
   game.picTableMoney = true;
   w.Sync();
-  QWidget* picture = Find("picTableMoney");
+  auto* picture = static_cast<QLabel*>(Find("picTableMoney"));
   EXPECT_TRUE(picture->isVisible());
+  EXPECT_EQ(picture->pixmap().toImage(), art::WinningPicture().toImage());
   EXPECT_EQ(w.centralWidget()->childAt(470, 380), Label("lblYouWon")->parentWidget());
   EXPECT_EQ(w.centralWidget()->childAt(320, 70), Label("lblYouWon"));
 }
