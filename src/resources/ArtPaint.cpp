@@ -8,8 +8,10 @@
 
 namespace holdem::art {
 
-QImage Canvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, qreal ratio) {
+  QImage image(static_cast<int>(std::ceil(width * ratio)),
+               static_cast<int>(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
 }
@@ -19,8 +21,8 @@ void Smooth(QPainter& painter) {
                          QPainter::SmoothPixmapTransform);
 }
 
-QPixmap Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-  QImage image = Canvas(width, height);
+QPixmap Drawn(int width, int height, qreal ratio, const std::function<void(QPainter&)>& draw) {
+  QImage image = Canvas(width, height, ratio);
   {
     QPainter painter(&image);
     Smooth(painter);
@@ -136,8 +138,10 @@ QPainterPath TableOval(const QRectF& box, double exponent) {
 }
 
 void PaintFelt(QImage& image, const QPainterPath& shape, QColor centre, QColor edge) {
-  // Grain of single lighter and darker fibres, the same on every run.
-  QImage grain = Canvas(image.width(), image.height());
+  // Grain of single lighter and darker fibres of the device's pixels, the
+  // same on every run.
+  QImage grain(image.size(), QImage::Format_ARGB32_Premultiplied);
+  grain.setDevicePixelRatio(image.devicePixelRatio());
   uint32_t seed = 12345;
   for (int y = 0; y < grain.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(grain.scanLine(y));

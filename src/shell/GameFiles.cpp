@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/SafeFile.h"
 #include "shell/Settings.h"
 #include "table/Game.h"
 #include "tournament/NewGame.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <charconv>
 
+#include "shell/SafeFile.h"
 #include "table/Game.h"
-#include "tournament/RosterFile.h"
 
 namespace holdem {
 

@@ -25,7 +25,7 @@ frmAbout::frmAbout(QWidget* parent)
   setWindowTitle("About Texas Hold'em");
 
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
-  ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72));
+  ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72, devicePixelRatioF()));
   ui::MakeText(this, "Label2", Px(1320, 120), "TM", small, QColor(128, 128, 128));
   ui::MakeText(this, "lblTitle", Px(1770, 240), "VELLMOOR TEXAS HOLD'EM",
                fonts::Make("MS Sans Serif", 9.75, true), Qt::white);

@@ -22,8 +22,8 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
   pageBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   pageBox_->setGeometry(Px(120, 120, design.pageBoxSize.width(), design.pageBoxSize.height()));
   for (int i = 0; i < 2; ++i) {
-    holders_[i] =
-        ui::MakePicture(this, design.holders[i], QPoint(0, 0), art::PagePicture(design.pages[i]));
+    holders_[i] = ui::MakePicture(this, design.holders[i], QPoint(0, 0),
+                                  art::PagePicture(design.pages[i], devicePixelRatioF()));
     holders_[i]->setGeometry(0, 0, 2, 2);
     holders_[i]->hide();
   }

@@ -68,7 +68,7 @@ frmTip::frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged)
   resize(Px(0, 0, 5415, 2700).size());
 
   QFrame* panel = MakePanel(this);
-  ui::MakePicture(panel, "imgLightBulb", QPoint(3, 3), art::LightBulb());
+  ui::MakePicture(panel, "imgLightBulb", QPoint(3, 3), art::LightBulb(devicePixelRatioF()));
   const QFont font = fonts::Make("MS Sans Serif", 9.75);
   ui::MakeText(panel, "Label1", Px(540, 180), "Did you know...", font, Qt::black);
   lblTipText_ = ui::MakeWrapped(panel, "lblTipText", kTipBox, "", font, Qt::black);

@@ -1,17 +1,9 @@
 #include "tournament/RosterFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <memory>
 
 namespace holdem {
 
@@ -270,55 +262,7 @@ char ToCp1252(char32_t c) {
   return static_cast<char>(0x80 + (it - kCp1252High.begin()));
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Creates a new, unused file beside path; its name goes to tempPath.
-int CreateTempBeside(const std::string& path, std::string& tempPath) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-// Makes the rename itself durable; a failure here loses nothing written.
-void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
-
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out) {
-  // Only an ordinary file: a folder cannot be read and a pipe could block.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
-  out.clear();
-  std::array<char, 1 << 16> chunk;
-  while (out.size() < maxBytes) {
-    const std::size_t want = std::min(chunk.size(), maxBytes - out.size());
-    const std::size_t got = std::fread(chunk.data(), 1, want, file.get());
-    out.append(chunk.data(), got);
-    if (got < want) break;
-  }
-  return std::ferror(file.get()) == 0;
-}
 
 RosterReadError ParseRoster(std::string_view bytes, RosterHeader& header, Roster& roster,
                             int records) {
@@ -392,27 +336,6 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) out += ToCp1252(NextCodePoint(text, pos));
   return out;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return false;
-  struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
-  std::string tempPath;
-  const int fd = CreateTempBeside(path, tempPath);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
-  if (ok && exists) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempPath.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tempPath.c_str());
-    return false;
-  }
-  SyncFolderOf(path);
-  return true;
 }
 
 }  // namespace holdem

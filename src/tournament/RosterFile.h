@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/SafeFile.h"
 #include "tournament/Roster.h"
 
 namespace holdem {
@@ -68,16 +69,5 @@ bool WriteRosterFile(const std::string& path, const RosterHeader& header, const 
 // trip; characters with no byte, and malformed UTF-8, become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view text);
-
-// Replaces a file safely with the given bytes: a temporary file in the same
-// folder is written, synced and renamed over the target (keeping the old
-// file's permissions). On any failure the temporary file is removed, the old
-// file is left as it was and the result is false. A target that exists but is
-// not a regular file (a folder, say) is never replaced.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
-
-// Reads at most maxBytes of an ordinary file into out; false when the path
-// is not an ordinary file or cannot be read.
-bool ReadFilePrefix(const std::string& path, std::size_t maxBytes, std::string& out);
 
 }  // namespace holdem

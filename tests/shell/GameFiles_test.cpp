@@ -2,9 +2,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "GameFolder.h"
 #include "tournament/RosterFile.h"
+#include "tournament/StandingsFile.h"
 
 namespace holdem {
 namespace {
@@ -379,6 +381,56 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
     EXPECT_EQ(game.roster.PlayerName[7], "P7");
   }
   EXPECT_EQ(game.Players, 7);
+}
+
+// A save, the settings and the standings: every file the game replaces.
+TEST_F(GameFolder, EveryFileTheGameWritesRespectsTheFileItReplaces) {
+  StartNewGame("Tournament", "80");
+  game.StandingsPath = game.AppPath + "stnd.dat";
+  struct Writer {
+    std::string file;
+    std::function<void()> write;
+    std::vector<std::string> refused;  // what the user is told when it cannot write
+  };
+  const Writer writers[] = {
+      {"game.sgf",
+       [&] {
+         game.SavedGamePath = (dir / "game.sgf").string();
+         game.FileIsDirty = true;
+         game.mnuSave_Click();
+       },
+       {kNotSaved}},
+      {"settings.dft", [&] { game.WriteSettingsFile(); }, {}},
+      {"stnd.dat", [&] { game.cmdStandings_Click(); }, {kStandingsNotShown}},
+  };
+  testing::fs::create_directory(dir / "real");
+  const std::string ended = std::to_string(testing::EndedProcess());
+  for (const auto& w : writers) {
+    const path file = dir / w.file;
+    testing::Spit(file, "old");
+    testing::fs::permissions(file, testing::fs::perms::owner_read);
+    host.msgBoxes.clear();
+    w.write();
+    EXPECT_EQ(Texts(host), w.refused) << w.file;
+    EXPECT_EQ(Slurp(file), "old") << w.file;
+    EXPECT_EQ(testing::fs::status(file).permissions(), testing::fs::perms::owner_read);
+    EXPECT_TRUE(w.file != "game.sgf" || game.FileIsDirty);
+
+    // Through a link, beside what a killed write of the target left.
+    testing::fs::remove(file);
+    const path target = dir / "real" / w.file;
+    const path leftover = dir / "real" / (w.file + ".tmp" + ended + "-1");
+    testing::Spit(target, "old");
+    testing::Spit(leftover, "half");
+    testing::fs::create_symlink(target, file);
+    host.msgBoxes.clear();
+    w.write();
+    EXPECT_TRUE(host.msgBoxes.empty()) << w.file;
+    EXPECT_TRUE(testing::fs::is_symlink(file)) << w.file;
+    EXPECT_NE(Slurp(target), "old") << w.file;
+    EXPECT_FALSE(testing::fs::exists(leftover)) << w.file;
+  }
+  EXPECT_FALSE(game.FileIsDirty);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // removed with everything in it when the test is done.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,6 +23,15 @@ inline std::string Slurp(const std::filesystem::path& path) {
 
 inline void Spit(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
+}
+
+// The id of a process that has ended: what a write killed half way leaves in
+// the names of its temporary files.
+inline pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 
 class TempFolder {

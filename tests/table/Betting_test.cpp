@@ -95,6 +95,22 @@ TEST_F(BettingTest, LoneStackBetsIntoAllInSeatsAndCloses) {
   EXPECT_EQ(Running(), TimerId::DealTurn);
 }
 
+// The small blind is out, so the large blind is
+// first on the flop and closes it; after the flop its caption is cleared.
+TEST_F(BettingTest, LargeBlindClosingAfterTheFlopShowsNoChecked) {
+  Seat({0, 5000, 5000, 5000, 0, 0, 0, 0});
+  StartHand(8);  // dealer 2, small blind 3, large blind 4
+  game.InHand[3] = false;
+  --game.PlayersInHand;
+  DealStreet(TimerId::DealFlop, 37, 80, 40);
+  ASSERT_EQ(game.CurrentPlayer, 4);
+  rnd.Push({kNoRaise, kNoRaise});
+  Tick();
+  Tick();
+  EXPECT_EQ(Running(), TimerId::DealTurn);
+  EXPECT_EQ(game.lblBet[4].Caption, "");
+}
+
 // Every street's round closes into its next step when all check.
 TEST_F(BettingTest, EachStreetClosesIntoItsNextStep) {
   const std::pair<TimerId, TimerId> streets[] = {{TimerId::DealFlop, TimerId::DealTurn},
@@ -120,7 +136,8 @@ TEST_F(BettingTest, UnraisedComputerLargeBlindClosesWithChecked) {
   Click(2);  // player 1 calls 200
   EXPECT_EQ(game.lblBet[1].Caption, "Called $200");
   for (int s = 2; s <= 7; ++s) rnd.Push(kStay), rnd.Push(kNoRaise);
-  TickWhile(TimerId::BetHole);
+  for (int s = 2; s <= 7; ++s) Tick();
+  // Seat 7's call brings play to the large blind: the round closes in that tick.
   EXPECT_EQ(game.lblBet[8].Caption, "Checked");
   EXPECT_EQ(Running(), TimerId::DealFlop);
   EXPECT_EQ(game.Pot, 1600);
@@ -164,6 +181,53 @@ TEST_F(BettingTest, Player1LargeBlindOptionShortHanded) {
     EXPECT_TRUE(game.cmdPlay[3].Enabled);
     game.cmdPlay[1].Visible = false;  // the next hand starts afresh
   }
+}
+
+// Player 1 due while holding the mark: the round closes, except pre-flop
+// while nobody has raised. With nothing to call, Bet/Raise stays on after
+// the flop whoever the large blind is.
+TEST_F(BettingTest, Player1DueAsTheClosingSeat) {
+  struct Case {
+    TimerId deal;  // the street's deal step; DealHole for pre-flop
+    int32_t highBet;
+    bool asked;
+  };
+  const Case cases[] = {{TimerId::DealHole, 400, false},
+                        {TimerId::DealHole, 200, true},
+                        {TimerId::DealFlop, 0, false},
+                        {TimerId::DealTurn, 400, false}};
+  for (const Case& c : cases) {
+    Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+    StartHand(2);  // dealer 3, large blind 5
+    if (c.deal == TimerId::DealHole) {
+      DealHoleCards(50, 0);
+    } else {
+      DealStreet(c.deal, 37, 50, 0);
+    }
+    game.StopAllHandTimers();
+    game.HighBetIndex = 1;
+    game.HighBetValue = c.highBet;
+    game.RoundBet[1] = c.highBet;
+    game.CurrentPlayer = 1;
+    game.Enable(c.deal == TimerId::DealHole   ? TimerId::BetHole
+                : c.deal == TimerId::DealFlop ? TimerId::BetFlop
+                                              : TimerId::BetTurn);
+    Tick();
+    EXPECT_EQ(ButtonsUp(), c.asked) << static_cast<int>(c.deal) << " " << c.highBet;
+    if (!c.asked) EXPECT_TRUE(Running().has_value());
+  }
+
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(2);
+  DealStreet(TimerId::DealFlop, 37, 50, 0);
+  game.StopAllHandTimers();
+  game.CurrentPlayer = 1;
+  game.Enable(TimerId::BetFlop);
+  Tick();
+  ASSERT_TRUE(ButtonsUp());
+  EXPECT_TRUE(game.cmdPlay[1].Enabled);
+  EXPECT_FALSE(game.cmdPlay[2].Enabled);
+  EXPECT_TRUE(game.cmdPlay[3].Enabled);
 }
 
 TEST_F(BettingTest, Player1WithoutChipsPreFlopMayOnlyCheckOrFold) {
@@ -215,6 +279,25 @@ TEST_F(BettingTest, TableOneRoundsTheBetQuotientToSinglePrecision) {
   rnd.Push({kStay, 6.0f / 19});
   Tick();
   EXPECT_EQ(game.lblBet[3].Caption, "Bet $7,400");
+}
+
+// With nothing to call after the flop a bet reads "Bet $" into an empty
+// round and "Raised to $" when the round already holds a bet the seat has
+// matched (the mark came back to the lowest of equal bets).
+TEST_F(BettingTest, NothingToCallBetWordFollowsTheHighBet) {
+  for (auto [highBet, caption] : {std::pair{0, "Bet $200"}, std::pair{200, "Raised to $400"}}) {
+    Seat({0, 5000, 5000, 5000, 0, 0, 0, 0});
+    StartHand(8);  // dealer 2
+    DealStreet(TimerId::DealFlop, 37, 80, 40);
+    game.HighBetValue = highBet;
+    game.HighBetIndex = highBet ? 2 : 0;
+    game.RoundBet[2] = game.RoundBet[3] = highBet;
+    game.Bank[3] = 4000;
+    rnd.Push({kStay, 0.0f});  // f = 1: 5 % of 4,000
+    Tick();
+    EXPECT_EQ(game.lblBet[3].Caption, caption);
+    EXPECT_EQ(game.HighBetIndex, 3);
+  }
 }
 
 TEST_F(BettingTest, FlopBetThatRoundsToNothingLeavesTheSeatFreeToBetAgain) {
@@ -340,7 +423,7 @@ TEST_F(BettingTest, MarkHandedToAFoldedSeatStillClosesTheRound) {
   StartHand(3);  // dealer 4, small blind 8, large blind 1, seat 3 first
   DealHoleCards(50, 0);
   rnd.Push({kStay, kNoRaise, kStay, kNoRaise});  // seats 3 and 4 call all in
-  rnd.Push(kNoRaise);                             // seat 8 folds
+  rnd.Push(kNoRaise);                            // seat 8 folds
   TickWhile(TimerId::BetHole);
   ASSERT_TRUE(ButtonsUp());
   ASSERT_TRUE(game.cmdPlay[1].Enabled) << "Check is free";
@@ -391,8 +474,10 @@ TEST_F(BettingTest, FoldedClosingSeatClosesTheRoundOnEveryStreet) {
       game.CurrentPlayer = 3;
       game.PreviousPlayer = 1;
       game.Enable(street.own);
-      if (high > 0) rnd.Push({kStay, kNoRaise});  // seat 3 faces a bet
-      else rnd.Push(kNoRaise);                    // seat 3 checks
+      if (high > 0)
+        rnd.Push({kStay, kNoRaise});  // seat 3 faces a bet
+      else
+        rnd.Push(kNoRaise);  // seat 3 checks
       Tick();
       ASSERT_EQ(game.CurrentPlayer, 5) << "the seat with chips is next";
       if (street.betRound > 1) rnd.Push(kNoRaise);  // seat 5 checks

@@ -80,6 +80,7 @@ TEST(EvaluateSeat, CodesNamesAndBestRanks) {
       {"Ah Kd Qs Jc 5h", 153, "", {}},  // the top four are, the next four are not
       {"Ah 9d 8s 7c 6h", 153, "", {}},  // the next four are, the top four are not
       {"Kh Qd Js 9c 8h", 157, "", {}},  // both just within: a king and a queen
+      {"Kh Qh 9h 5c 3d", 153, "", {}},  // three of a suit is no flush draw
       {"9h 8d 7s 5c 4h", 199, "", {}},
       {"Qs 9c Ah Kd Jc", 154, "", {}},  // the ace and king are on the board
       {"Qs Jc 9d 8h 7c", 159, "", {}},

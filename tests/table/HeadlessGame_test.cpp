@@ -1,7 +1,8 @@
 #include "HeadlessGame.h"
-#include "Table1Hands.h"
 
 #include <gtest/gtest.h>
+
+#include "Table1Hands.h"
 
 namespace holdem::testing {
 

@@ -77,6 +77,19 @@ TEST_F(PlayerActionsTest, CallShortOrExact) {
   }
 }
 
+// A call cut to a stack with a fraction rounds it half to even.
+TEST_F(PlayerActionsTest, CallCutToAFractionalStackRoundsHalfToEven) {
+  for (auto [bank, caption] :
+       {std::pair{301.5f, "Called $302 All In"}, std::pair{300.5f, "Called $300 All In"}}) {
+    Player1ToAct(3, 2, 5, 500, 0);
+    const int32_t pot = game.Pot;
+    game.Bank[1] = bank;
+    Click(2);
+    EXPECT_EQ(game.lblBet[1].Caption, caption);
+    EXPECT_EQ(game.Pot - pot, game.RoundBet[1]);
+  }
+}
+
 TEST_F(PlayerActionsTest, RaiseCaptionAndHighBet) {
   Player1ToAct(3, 2, 5, 600, 200);
   const int32_t pot = game.Pot;
@@ -158,6 +171,19 @@ TEST_F(PlayerActionsTest, FoldWithTheMarkMovesItToTheLargestRoundBet) {
   EXPECT_EQ(game.HighBetIndex, 4);
   EXPECT_EQ(game.HighBetValue, 200);
   EXPECT_EQ(Running(), TimerId::BetHole);
+}
+
+// Seat 2 holds the mark as well as seat 1: a fold by player 1 chooses it
+// again among seats 2 to 8; any other closing seat keeps it.
+TEST_F(PlayerActionsTest, FoldChoosesTheMarkAgainOnlyFromSeatOneOrTwo) {
+  for (auto [mark, expected] : {std::pair{2, 6}, std::pair{4, 4}}) {
+    Player1ToAct(3, 2, static_cast<int16_t>(mark), 400, 0);
+    game.RoundBet[2] = 300;
+    game.RoundBet[4] = 400;
+    game.RoundBet[6] = 500;
+    Click(4);
+    EXPECT_EQ(game.HighBetIndex, expected) << "mark at " << mark;
+  }
 }
 
 TEST_F(PlayerActionsTest, TurnPassesOverSeatsOutOfTheHand) {

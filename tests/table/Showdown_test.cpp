@@ -241,6 +241,20 @@ TEST_F(ShowdownTest, SixAllInTotalsFillFourLevels) {
   }
 }
 
+// Seats all in for $100 .. $600: seat 4, at the fourth level, has the best
+// hand after seat 1 and takes the three side pots it reached, but not the
+// chips above its total, which go to seat 5 ahead of seat 6.
+TEST_F(ShowdownTest, SeatAtTheFourthLevelHasNoShareAboveIt) {
+  const int16_t codes[] = {0, 11, 150, 150, 60, 76, 139};
+  for (int s = 1; s <= 6; ++s) In(s, 0, 100 * s, codes[s], kTwoPair);
+  EndHand();
+
+  EXPECT_EQ(Paid(1), "Paid $600");
+  EXPECT_EQ(Paid(4), "Paid $1,200");
+  EXPECT_EQ(Paid(5), "Paid $300");
+  EXPECT_EQ(Paid(6), "");
+}
+
 TEST_F(ShowdownTest, LastSeatInTheHandTakesEverythingUnseen) {
   In(1, 2000, 400, 199);
   Folded(2, 900, 100);

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Changes one rule at a time and tells which changes the test suite misses.
+
+Each mutation in the list file replaces one exact piece of a source file
+(a comparison, a rounding, a constant, a line) with another. The script
+copies the working tree to a scratch folder, builds it once, then for each
+mutation applies it, rebuilds, runs the suite and puts the file back. A
+mutation that every test survives is a rule no test pins.
+
+    tools/mutate.py [--list tools/mutations.txt] [--only WORD] [--jobs 4]
+
+The list file holds blocks separated by blank lines:
+
+    # what the change breaks
+    src/table/Showdown.cpp
+    - if (cmp > 0) {
+    + if (cmp >= 0) {
+
+Several "-" and "+" lines replace several lines. The "-" text must occur
+exactly once in the file; an empty "+" drops it. This is a working aid: it takes minutes and is not part of the suite.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def read_mutations(path):
+    mutations = []
+    block = []
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    for line in lines + [""]:
+        if line.strip():
+            block.append(line)
+            continue
+        if not block:
+            continue
+        why = " ".join(l[1:].strip() for l in block if l.startswith("#"))
+        body = [l for l in block if not l.startswith("#")]
+        if not body:  # a comment of its own
+            block = []
+            continue
+        old = [l[2:] for l in body[1:] if l.startswith("-")]
+        new = [l[2:] for l in body[1:] if l.startswith("+")]
+        if len(body) < 3 or not old or len(old) + len(new) != len(body) - 1:
+            sys.exit("mutate: bad block:\n" + "\n".join(block))
+        mutations.append({
+            "file": body[0].strip(),
+            "from": "\n".join(old),
+            "to": "\n".join(new),
+            "why": why,
+        })
+        block = []
+    return mutations
+
+
+def copy_tree(scratch):
+    files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard"], cwd=ROOT,
+                           check=True, capture_output=True, text=True).stdout.split("\n")
+    for name in filter(None, files):
+        src = os.path.join(ROOT, name)
+        if not os.path.isfile(src):
+            continue
+        dst = os.path.join(scratch, "src-tree", name)
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        # Keep the copy's time stamps so an unchanged file is not rebuilt.
+        if not os.path.exists(dst) or open(src, "rb").read() != open(dst, "rb").read():
+            shutil.copy2(src, dst)
+
+
+def run(cmd, cwd, timeout=None):
+    try:
+        p = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, timeout=timeout,
+                           env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        return p.returncode, p.stdout + p.stderr
+    except subprocess.TimeoutExpired:
+        return -1, "timed out"
+
+
+def build(tree, build_dir, jobs):
+    return run(["cmake", "--build", build_dir, f"-j{jobs}"], tree)
+
+
+def failing_tests(build_dir):
+    code, out = run(["ctest", "-j8", "--timeout", "60", "--stop-on-failure"], build_dir,
+                    timeout=900)
+    if code == 0:
+        return []
+    failed = [l.split(" - ", 1)[1].split(" (")[0].strip()
+              for l in out.split("\n") if " - " in l and "(" in l and l.startswith("\t")]
+    return failed or ["(suite failed: " + out.strip().split("\n")[-1] + ")"]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--list", default=os.path.join(ROOT, "tools", "mutations.txt"))
+    ap.add_argument("--only", default="", help="only mutations whose file or text has this")
+    ap.add_argument("--scratch", default="/tmp/holdem-mutants-" + os.environ.get("USER", "u"))
+    ap.add_argument("--jobs", type=int, default=4)
+    args = ap.parse_args()
+
+    mutations = [m for m in read_mutations(args.list)
+                 if args.only in m["file"] or args.only in m["from"] or args.only in m["why"]]
+    tree = os.path.join(args.scratch, "src-tree")
+    build_dir = os.path.join(args.scratch, "build")
+    copy_tree(args.scratch)
+    if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
+        code, out = run(["cmake", "-S", tree, "-B", build_dir, "-G", "Ninja",
+                         "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], tree)
+        if code:
+            sys.exit(out)
+    code, out = build(tree, build_dir, args.jobs)
+    if code:
+        sys.exit("mutate: the unchanged tree does not build\n" + out[-3000:])
+    if failing_tests(build_dir):
+        sys.exit("mutate: the unchanged tree fails its tests")
+
+    survivors = []
+    for i, m in enumerate(mutations, 1):
+        path = os.path.join(tree, m["file"])
+        original = open(path, encoding="utf-8").read()
+        label = f"[{i}/{len(mutations)}] {m['file']}: {m['from'].strip()} -> {m['to'].strip()}"
+        if original.count(m["from"]) != 1:
+            print(f"{label}\n    LIST ERROR: the text occurs {original.count(m['from'])} times")
+            continue
+        start = time.time()
+        try:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(original.replace(m["from"], m["to"]))
+            code, out = build(tree, build_dir, args.jobs)
+            if code:
+                verdict = "does not build"
+            else:
+                failed = failing_tests(build_dir)
+                verdict = f"caught by {failed[0]}" if failed else "SURVIVED"
+        finally:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(original)
+        print(f"{label}\n    {verdict} ({time.time() - start:.0f} s)"
+              + (f"  # {m['why']}" if m["why"] and verdict == "SURVIVED" else ""), flush=True)
+        if verdict == "SURVIVED":
+            survivors.append(m)
+    build(tree, build_dir, args.jobs)  # leave the scratch build unchanged
+
+    print(f"\n{len(survivors)} of {len(mutations)} changes went unnoticed")
+    for m in survivors:
+        print(f"  {m['file']}: {m['from'].strip()} -> {m['to'].strip()}  # {m['why']}")
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
