@@ -125,7 +125,7 @@ QPixmap PaintTable(qreal ratio) {
     PaintBettingLine(p);
     PaintMark(p);
   }
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));  // no copy of a picture this size
 }
 
 // --- The winning picture ---------------------------------------------------
@@ -331,7 +331,7 @@ QPixmap PaintWinning(qreal ratio) {
                             QPointF(380, 210), QPointF(660, 180), QPointF(90, 220)})
     PaintSparkle(p, at, 9);
   PaintRibbon(p);
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));  // no copy of a picture this size
 }
 
 }  // namespace

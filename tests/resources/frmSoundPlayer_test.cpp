@@ -46,7 +46,15 @@ TEST(SoundPlayer, PlaysKnownAndUnknownNamesWithoutFuss) {
   player.Play("");
   player.Play("DEAL");
   QCoreApplication::processEvents();
-  SUCCEED();
+  EXPECT_TRUE(player.Loaded()) << "the sound output lies beside the program";
+}
+
+// Nothing of the sound output is loaded before the first sound.
+TEST(SoundPlayer, LoadsTheSoundOutputAtTheFirstSound) {
+  SoundPlayer player;
+  EXPECT_FALSE(player.Loaded());
+  player.Play("BUTTONCLICK");
+  EXPECT_TRUE(player.Loaded());
 }
 
 }  // namespace
