@@ -40,7 +40,7 @@ frmAbout::frmAbout(QWidget* parent)
                   "prohibited.",
                   small, Qt::white);
 
-  auto* close = new ClickLabel("[CLOSE]", this, [this] { lblOK_Click(); });
+  auto* close = new ClickLabel("[CLOSE]", this, [this] { Act(&AboutBox::lblOK_Click); });
   close->setObjectName("lblOK");
   close->setFont(small);
   close->setAlignment(Qt::AlignCenter);
@@ -54,7 +54,13 @@ frmAbout::frmAbout(QWidget* parent)
 void frmAbout::ShowModal(QWidget* parent) {
   auto* box = parent->findChild<frmAbout*>(QString(), Qt::FindDirectChildrenOnly);
   if (!box) box = new frmAbout(parent);
+  box->Act(&AboutBox::Show);
   box->exec();
+}
+
+void frmAbout::Act(void (AboutBox::*handler)()) {
+  (model_.*handler)();
+  if (!model_.Visible) hide();
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

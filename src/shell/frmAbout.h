@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "shell/HelpWindows.h"
+
 namespace holdem {
 
 class frmAbout : public QDialog {
@@ -14,11 +16,16 @@ class frmAbout : public QDialog {
   // Help > About: shows the box modally, loading it the first time.
   static void ShowModal(QWidget* parent);
 
-  void lblOK_Click() { hide(); }
+  const AboutBox& Model() const { return model_; }
 
  protected:
   void reject() override {}  // only "[CLOSE]" closes the box
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Act(void (AboutBox::*handler)());
+
+  AboutBox model_;
 };
 
 }  // namespace holdem

@@ -28,38 +28,37 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
     holders_[i]->hide();
   }
 
-  const auto make = [this, &design](const char* name, const char* text, int left) {
-    auto* button = new QPushButton(text, this);
+  const auto make = [this, &design](const char* name, const ButtonView& view, int left) {
+    auto* button = new QPushButton(QString::fromStdString(view.Caption), this);
     button->setObjectName(name);
     button->setFont(fonts::Make("MS Sans Serif", 8.25));
     button->setAutoDefault(false);
     button->setGeometry(Px(left, design.buttonTop, 855, 375));
     return button;
   };
-  cmdPrevious_ = make("cmdPrevious", "&Previous", design.previousLeft);
-  cmdNext_ = make("cmdNext", "&Next", design.nextLeft);
-  QPushButton* close = make("cmdClose", "&Close", design.closeLeft);
-  connect(cmdPrevious_, &QPushButton::clicked, this, &frmPageViewer::cmdPrevious_Click);
-  connect(cmdNext_, &QPushButton::clicked, this, &frmPageViewer::cmdNext_Click);
-  connect(close, &QPushButton::clicked, this, &frmPageViewer::cmdClose_Click);
+  cmdPrevious_ = make("cmdPrevious", model_.cmdPrevious, design.previousLeft);
+  cmdNext_ = make("cmdNext", model_.cmdNext, design.nextLeft);
+  cmdClose_ = make("cmdClose", model_.cmdClose, design.closeLeft);
+  connect(cmdPrevious_, &QPushButton::clicked, this,
+          [this] { Act(&PageViewer::cmdPrevious_Click); });
+  connect(cmdNext_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdNext_Click); });
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdClose_Click); });
 
-  ShowPage(0);
-  cmdPrevious_->setEnabled(false);
+  Mirror();
   CentreOnScreen(this);
 }
 
-void frmPageViewer::cmdNext_Click() {
-  cmdPrevious_->setEnabled(true);
-  cmdNext_->setEnabled(false);
-  ShowPage(1);
+void frmPageViewer::Act(void (PageViewer::*handler)()) {
+  (model_.*handler)();
+  Mirror();
 }
 
-void frmPageViewer::cmdPrevious_Click() {
-  cmdPrevious_->setEnabled(false);
-  cmdNext_->setEnabled(true);
-  ShowPage(0);
+void frmPageViewer::Mirror() {
+  pageBox_->setPixmap(holders_[model_.Page - 1]->pixmap());
+  cmdPrevious_->setEnabled(model_.cmdPrevious.Enabled);
+  cmdNext_->setEnabled(model_.cmdNext.Enabled);
+  cmdClose_->setEnabled(model_.cmdClose.Enabled);
+  if (!model_.Visible) hide();
 }
-
-void frmPageViewer::ShowPage(int page) { pageBox_->setPixmap(holders_[page]->pixmap()); }
 
 }  // namespace holdem

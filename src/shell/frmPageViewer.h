@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "resources/PagePictures.h"
+#include "shell/HelpWindows.h"
 
 class QLabel;
 class QPushButton;
@@ -33,9 +34,7 @@ class frmPageViewer : public QDialog {
  public:
   frmPageViewer(const PageViewerDesign& design, QWidget* parent);
 
-  void cmdNext_Click();
-  void cmdPrevious_Click();
-  void cmdClose_Click() { hide(); }
+  const PageViewer& Model() const { return model_; }
 
  protected:
   void reject() override {}  // only Close closes the viewer
@@ -46,16 +45,20 @@ class frmPageViewer : public QDialog {
   static void ShowModal(QWidget* parent) {
     auto* viewer = parent->findChild<Viewer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!viewer) viewer = new Viewer(parent);
+    viewer->Act(&PageViewer::Show);
     viewer->exec();
   }
 
  private:
-  void ShowPage(int page);
+  void Act(void (PageViewer::*handler)());
+  void Mirror();
 
+  PageViewer model_;
   QLabel* pageBox_;
   QLabel* holders_[2];
   QPushButton* cmdPrevious_;
   QPushButton* cmdNext_;
+  QPushButton* cmdClose_;
 };
 
 }  // namespace holdem
