@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 #include "shell/HelpWindows.h"
 
 namespace holdem {
@@ -20,12 +22,14 @@ class frmAbout : public QDialog {
 
  protected:
   void reject() override {}  // only "[CLOSE]" closes the box
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
   void Act(void (AboutBox::*handler)());
 
   AboutBox model_;
+  QLabel* logo_;
 };
 
 }  // namespace holdem

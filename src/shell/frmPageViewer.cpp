@@ -1,5 +1,6 @@
 #include "shell/frmPageViewer.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,9 +23,8 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
   pageBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   pageBox_->setGeometry(Px(120, 120, design.pageBoxSize.width(), design.pageBoxSize.height()));
   for (int i = 0; i < 2; ++i) {
-    holders_[i] = ui::MakePicture(this, design.holders[i], QPoint(0, 0),
-                                  art::PagePicture(design.pages[i], devicePixelRatioF()));
-    holders_[i]->setGeometry(0, 0, 2, 2);
+    pages_[i] = design.pages[i];
+    holders_[i] = ui::MakePicture(this, design.holders[i], QPoint(0, 0), QPixmap());
     holders_[i]->hide();
   }
 
@@ -44,8 +44,24 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
   connect(cmdNext_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdNext_Click); });
   connect(cmdClose_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdClose_Click); });
 
+  DrawPages();
   Mirror();
   CentreOnScreen(this);
+}
+
+void frmPageViewer::DrawPages() {
+  for (int i = 0; i < 2; ++i) {
+    holders_[i]->setPixmap(art::PagePicture(pages_[i], devicePixelRatioF()));
+    holders_[i]->setGeometry(0, 0, 2, 2);  // small and hidden: they only hold the pages
+  }
+}
+
+bool frmPageViewer::event(QEvent* e) {
+  if (e->type() == QEvent::ScreenChangeInternal) {
+    DrawPages();
+    Mirror();
+  }
+  return QDialog::event(e);
 }
 
 void frmPageViewer::Act(void (PageViewer::*handler)()) {

@@ -38,6 +38,7 @@ class frmPageViewer : public QDialog {
 
  protected:
   void reject() override {}  // only Close closes the viewer
+  bool event(QEvent* e) override;
 
   // Shows parent's viewer of this kind modally, loading it the first time;
   // returns when it has been hidden.
@@ -52,10 +53,13 @@ class frmPageViewer : public QDialog {
  private:
   void Act(void (PageViewer::*handler)());
   void Mirror();
+  // The page pictures, drawn at the ratio of the screen the viewer is on.
+  void DrawPages();
 
   PageViewer model_;
   QLabel* pageBox_;
   QLabel* holders_[2];
+  art::Page pages_[2];
   QPushButton* cmdPrevious_;
   QPushButton* cmdNext_;
   QPushButton* cmdClose_;
