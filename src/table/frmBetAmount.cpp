@@ -7,7 +7,6 @@
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
-#include "table/Game.h"
 
 namespace holdem {
 
@@ -30,7 +29,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 }
 }  // namespace
 
-frmBetAmount::frmBetAmount(Game& game, QWidget* parent)
+frmBetAmount::frmBetAmount(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(game) {
   MakeBorderlessWindow(this, "frmBetAmount", 280, 169, Qt::white);
 
