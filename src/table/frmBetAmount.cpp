@@ -23,7 +23,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(x, y, 57, 25);
-  button->setAutoDefault(false);
+  // No button is the window's default; Enter presses the button that has
+  // the focus, as in any dialog (in the text box the key filter takes it).
+  button->setAutoDefault(true);
   button->setDefault(false);
   return button;
 }
