@@ -8,6 +8,7 @@
 #include "resources/Fonts.h"
 #include "resources/PagePictures.h"
 #include "shell/frmControls.h"
+#include "table/Game.h"
 
 namespace holdem {
 
@@ -61,7 +62,7 @@ frmTip::frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowContextHelpButtonHint),
-      model_(game),
+      model_(game, game.rnd, game.AppPath),
       onGameChanged_(std::move(onGameChanged)) {
   setObjectName("frmTip");
   setWindowTitle("Tip of the Day");
