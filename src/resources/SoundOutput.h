@@ -1,7 +1,7 @@
 #pragma once
-// The sound output: a module of its own, loaded by SoundPlayer when the
-// first sound plays, so that the audio libraries are not loaded, nor their
-// memory taken, before the game makes a sound. Plain C entry points, so that
+// The sound output: a module of its own, with the sounds in its resources,
+// loaded by SoundPlayer when the first sound plays, so that neither the
+// audio libraries nor the sounds are loaded before the game makes a sound. Plain C entry points, so that
 // the player can look them up by name.
 
 #define HOLDEM_SOUND_OUTPUT_OPEN "holdem_sound_output_open"

@@ -5,10 +5,6 @@
 
 #include "resources/SoundOutput.h"
 
-// The sounds live in a static library, so their resources must be brought in
-// by hand; the macro cannot stand inside a namespace.
-static void InitSoundResources() { Q_INIT_RESOURCE(sounds); }
-
 namespace holdem {
 
 struct SoundPlayer::Impl {
@@ -36,10 +32,7 @@ struct SoundPlayer::Impl {
   }
 };
 
-SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {
-  static const bool initialised = (InitSoundResources(), true);
-  (void)initialised;
-}
+SoundPlayer::SoundPlayer() : impl_(std::make_unique<Impl>()) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
