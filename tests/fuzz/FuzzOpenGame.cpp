@@ -23,10 +23,12 @@ namespace {
 // Ticks and clicks enough for any hand; one that needs more has stalled.
 constexpr int kMaxStepsPerHand = 5000;
 
+// The chips of the slots a save writes; no slot beyond them holds any.
 int64_t ChipsInPlay(const Game& g) {
   int64_t chips = 0;
-  for (int slot = 1; slot <= g.Players; ++slot) {
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
     FUZZ_CHECK(g.roster.PlayerBank[slot] >= 0, "a negative stack");
+    FUZZ_CHECK(slot <= g.Players || g.roster.PlayerBank[slot] == 0, "chips beyond the field");
     chips += g.roster.PlayerBank[slot];
   }
   return chips;
