@@ -1,14 +1,21 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds, and starts the game
 #   make test  installs what is missing, builds, and runs every test
+# and one for a longer look at the file readers:
+#   make fuzz  installs clang, builds the fuzz targets with libFuzzer and the
+#              sanitizers, and runs each for FUZZ_SECONDS (60 by default)
 BUILD_DIR ?= build
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev \
             libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libpcg-cpp-dev \
             fonts-liberation fonts-urw-base35 xvfb xauth x11-utils
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= Roster Settings Tips OpenGame
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean fuzz
 
 run: build
 	cd $(BUILD_DIR) && ./texas-holdem
@@ -33,5 +40,13 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
 
+fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DHOLDEM_FUZZ=ON -DHOLDEM_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined"
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	tests/fuzz/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "FakeHost.h"
 #include "HeadlessGame.h"
@@ -35,39 +36,52 @@ struct Stage {
 constexpr Stage kStart{125, 124, {401, 333, 284}, 2052};
 constexpr Stage kMiddle{66, 63, {204, 178, 160}, 972};
 
-// A game at the stage, waiting for its hand-end tick.
+// Games at the stage, each waiting for its hand-end tick: a few different
+// ones, so that no one hand end's luck decides the time.
+constexpr int kGamesPerStage = 8;
+
 template <class Source>
 struct Prepared {
   FakeHost host;
   Source rnd;
-  std::unique_ptr<Game> game;
+  std::vector<std::unique_ptr<Game>> games;
 
   template <class... SourceArgs>
   Prepared(const Stage& stage, SourceArgs... args) : rnd(args...) {
-    game = std::make_unique<Game>(host, rnd);
-    if (!StartNewGame(*game, 1000, kDeepStack)) {
-      game.reset();
-      return;
-    }
-    PlayToHandOver(*game);
-    while (game->NumTables > stage.tablesAtMost) {
-      game->TimerHandOver_Timer();
-      game->cmdDeal_Click();
+    for (int i = 0; i < kGamesPerStage; ++i) {
+      auto game = std::make_unique<Game>(host, rnd);
+      if (!StartNewGame(*game, 1000, kDeepStack)) {
+        games.clear();
+        return;
+      }
       PlayToHandOver(*game);
+      while (game->NumTables > stage.tablesAtMost) {
+        game->TimerHandOver_Timer();
+        game->cmdDeal_Click();
+        PlayToHandOver(*game);
+      }
+      games.push_back(std::move(game));
     }
+  }
+  void ClearHost() {
+    host.sounds.clear();
+    host.pauses.clear();
+    host.log.clear();
   }
 };
 
 template <class Source, class... SourceArgs>
 void HandEnd(benchmark::State& state, const Stage& stage, SourceArgs... args) {
   Prepared<Source> prepared(stage, args...);
-  if (!prepared.game) return state.SkipWithError("the new-game template cannot be read");
-  state.counters["tables"] = prepared.game->NumTables;
+  if (prepared.games.empty()) return state.SkipWithError("the new-game template cannot be read");
+  double tables = 0;
+  for (const auto& game : prepared.games) tables += game->NumTables;
+  state.counters["tables"] = tables / kGamesPerStage;
+  size_t next = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<Game>(*prepared.game);
-    prepared.host.sounds.clear();
-    prepared.host.pauses.clear();
+    auto game = std::make_unique<Game>(*prepared.games[next++ % prepared.games.size()]);
+    prepared.ClearHost();
     state.ResumeTiming();
     game->TimerHandOver_Timer();
     state.PauseTiming();
@@ -88,8 +102,8 @@ void SeededSource(benchmark::State& state, const Stage& stage) {
 // share of the evaluations and decisions on the cards just dealt.
 void Floor(benchmark::State& state, const Stage& stage) {
   Prepared<ClockRandom> prepared(stage);
-  if (!prepared.game) return state.SkipWithError("the new-game template cannot be read");
-  Game& g = *prepared.game;
+  if (prepared.games.empty()) return state.SkipWithError("the new-game template cannot be read");
+  Game& g = *prepared.games.front();
   g.CardsKnown = 5;
   ComputerTurn turn;
   turn.preFlop = false;

@@ -45,6 +45,12 @@ int Trace(long hands, uint32_t firstSeed) {
   return 0;
 }
 
+// Every failure is counted; only the first few are told in full.
+void Report(const char* what, uint32_t seed, const std::string& fault) {
+  static int told = 0;
+  if (++told <= 50) std::printf("%s, seed %u: %s\n", what, seed, fault.c_str());
+}
+
 struct Tally {
   long hands = 0, games = 0, stalls = 0, broken = 0;
 };
@@ -65,15 +71,18 @@ void Table1(long hands, uint32_t firstSeed, Tally& tally) {
     marked += h.markOnFoldedSeat;
     if (!h.ended) ++tally.stalls;
     if (!h.faults.empty() && h.ended) ++tally.broken;
-    for (const auto& fault : h.faults) std::printf("table 1 hand, seed %u: %s\n", seed, fault.c_str());
+    for (const auto& fault : h.faults) Report("table 1 hand", seed, fault);
   }
   std::printf("table 1: %ld hands (%ld with a folded closing seat), %.1f s\n", hands, marked,
               Since(start));
 }
 
-// Enough to outlast everybody, while every stack stays below 2^24, where
-// table 1's single-precision stacks still hold whole dollars exactly.
-int32_t DeepStack(int players) { return players == 1000 ? 6000000 : players * 100000; }
+// Enough to outlast everybody, while all the chips of the game stay within
+// 2^24, where table 1's single-precision stacks hold whole dollars exactly
+// (and a saved game can be opened again).
+int32_t DeepStack(int players) {
+  return players == 1000 ? 6000000 : players == 200 ? 12000000 : players * 100000;
+}
 
 void Games(long perSize, uint32_t firstSeed, Tally& tally) {
   for (const int16_t players : {8, 80, 200, 1000}) {
@@ -94,12 +103,12 @@ void Games(long perSize, uint32_t firstSeed, Tally& tally) {
       reopened += o.reopened;
       won += o.over && !o.player1Out;
       bool stalled = !o.over;
+      const std::string game = std::to_string(players) + " players";
       for (const auto& fault : o.faults) {
-        std::printf("%d players, seed %u: %s\n", players, setup.seed, fault.c_str());
+        Report(game.c_str(), setup.seed, fault);
         stalled = stalled || IsStall(fault);
       }
-      if (!o.over && o.faults.empty())
-        std::printf("%d players, seed %u: the game did not end\n", players, setup.seed);
+      if (!o.over && o.faults.empty()) Report(game.c_str(), setup.seed, "the game did not end");
       if (stalled) ++tally.stalls;
       else if (!o.faults.empty()) ++tally.broken;
     }

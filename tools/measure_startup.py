@@ -8,6 +8,9 @@ from run to run), each on a fresh process:
     first top-level window, as an xev listening on the root window sees it;
   - peak memory: the process's high-water mark of resident memory (VmHWM)
     a moment after its window is shown, and its resident memory then.
+Then, a few times, the game's table window with a 1000-player tournament
+started and five hands played (tools/tournament_memory.cpp): its peak and
+resident memory against the bare window's.
 
 Usage: tools/measure_startup.py [build folder, default build] [runs, default 15]
 Needs Xvfb and xev (the Makefile installs both); build the project first.
@@ -88,11 +91,25 @@ def measure(command, cwd, env, maps):
     return (shown - start) * 1000.0, memory["VmHWM"] / 1024.0, memory["VmRSS"] / 1024.0
 
 
+def measure_tournament(command, cwd, env):
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    try:
+        if process.stdout.readline().strip() != "ready":
+            sys.exit("the tournament did not start")
+        memory = memory_kb(process.pid)
+    finally:
+        process.send_signal(signal.SIGKILL)
+        process.wait()
+    return memory["VmHWM"] / 1024.0, memory["VmRSS"] / 1024.0
+
+
 def main():
     build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build").resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     programs = {"bare window": [str(build / "bare-window")], "game": [str(build / "texas-holdem")]}
-    for name, command in programs.items():
+    tournament = [str(build / "tournament-memory")]
+    for command in list(programs.values()) + [tournament]:
         if not pathlib.Path(command[0]).exists():
             sys.exit(f"{command[0]} is missing: build the project first")
 
@@ -107,6 +124,7 @@ def main():
             order = list(programs) if run % 2 == 0 else list(reversed(programs))
             for name in order:
                 results[name].append(measure(programs[name], build, env, maps))
+        after_hands = [measure_tournament(tournament, build, env) for _ in range(max(3, runs // 3))]
     finally:
         listener.kill()
         server.terminate()
@@ -121,6 +139,10 @@ def main():
                            (2, "resident memory", "MB")):
         bare, game = median("bare window", i), median("game", i)
         print(f"{label + ' (' + unit + ')':24}{bare:12.1f}{game:10.1f}{game / bare:8.2f}")
+    print(f"after a 1000-player start and five hands, {len(after_hands)} runs; medians")
+    for i, label in ((0, "peak memory (MB)"), (1, "resident memory (MB)")):
+        bare, game = median("bare window", i + 1), statistics.median(r[i] for r in after_hands)
+        print(f"{label:24}{bare:12.1f}{game:10.1f}{game / bare:8.2f}")
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@
 
 namespace holdem::art {
 
-QImage Canvas(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage Canvas(int width, int height, qreal ratio) {
+  QImage image(static_cast<int>(std::ceil(width * ratio)),
+               static_cast<int>(std::ceil(height * ratio)), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   return image;
 }
@@ -19,8 +21,8 @@ void Smooth(QPainter& painter) {
                          QPainter::SmoothPixmapTransform);
 }
 
-QPixmap Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-  QImage image = Canvas(width, height);
+QPixmap Drawn(int width, int height, qreal ratio, const std::function<void(QPainter&)>& draw) {
+  QImage image = Canvas(width, height, ratio);
   {
     QPainter painter(&image);
     Smooth(painter);
@@ -136,18 +138,6 @@ QPainterPath TableOval(const QRectF& box, double exponent) {
 }
 
 void PaintFelt(QImage& image, const QPainterPath& shape, QColor centre, QColor edge) {
-  // Grain of single lighter and darker fibres, the same on every run.
-  QImage grain = Canvas(image.width(), image.height());
-  uint32_t seed = 12345;
-  for (int y = 0; y < grain.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(grain.scanLine(y));
-    for (int x = 0; x < grain.width(); ++x) {
-      seed = seed * 1664525u + 1013904223u;
-      const int alpha = static_cast<int>(seed >> 28);  // 0..15
-      line[x] = (seed >> 20) & 1 ? qPremultiply(qRgba(255, 255, 255, alpha))
-                                 : qPremultiply(qRgba(0, 0, 0, alpha));
-    }
-  }
   QPainter painter(&image);
   Smooth(painter);
   const QRectF box = shape.boundingRect();
@@ -158,7 +148,30 @@ void PaintFelt(QImage& image, const QPainterPath& shape, QColor centre, QColor e
   light.setColorAt(1.0, edge);
   painter.fillPath(shape, light);
   painter.setClipPath(shape);
-  painter.drawImage(0, 0, grain);
+  // Grain of single lighter and darker fibres of the device's pixels, the
+  // same on every run. Laid down a band of rows at a time, so that no second
+  // picture of the whole size is held; bands meet on whole device rows only
+  // at a whole pixel ratio, so at any other there is one band.
+  const qreal ratio = image.devicePixelRatio();
+  const bool whole = ratio >= 1 && ratio == std::floor(ratio);
+  const int bandRows = whole ? 32 * static_cast<int>(ratio) : image.height();
+  QImage band(image.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+  band.setDevicePixelRatio(ratio);
+  uint32_t seed = 12345;
+  for (int top = 0; top < image.height(); top += bandRows) {
+    const int rows = std::min(bandRows, image.height() - top);
+    for (int y = 0; y < rows; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(band.scanLine(y));
+      for (int x = 0; x < band.width(); ++x) {
+        seed = seed * 1664525u + 1013904223u;
+        const int alpha = static_cast<int>(seed >> 28);  // 0..15
+        line[x] = (seed >> 20) & 1 ? qPremultiply(qRgba(255, 255, 255, alpha))
+                                   : qPremultiply(qRgba(0, 0, 0, alpha));
+      }
+    }
+    painter.drawImage(QRectF(0, top / ratio, band.width() / ratio, rows / ratio), band,
+                      QRectF(0, 0, band.width(), rows));
+  }
 }
 
 void PaintEmblem(QPainter& painter, const QRectF& box) {

@@ -15,8 +15,8 @@ namespace holdem::art {
 namespace {
 
 // A gold arrow pointing right; the left one is its mirror image.
-QPixmap PaintArrow() {
-  return Drawn(34, 16, [](QPainter& p) {
+QPixmap PaintArrow(qreal ratio) {
+  return Drawn(34, 16, ratio, [](QPainter& p) {
     QPainterPath arrow;
     arrow.moveTo(1.5, 5);
     arrow.lineTo(19, 5);
@@ -36,8 +36,8 @@ QPixmap PaintArrow() {
   });
 }
 
-QPixmap PaintButton() {
-  return Drawn(34, 34, [](QPainter& p) {
+QPixmap PaintButton(qreal ratio) {
+  return Drawn(34, 34, ratio, [](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 80));
     p.drawEllipse(QPointF(17.8, 18.6), 15.2, 15.2);
@@ -74,40 +74,40 @@ void PaintIconCard(QPainter& p, QPointF centre, double angle, int suit) {
 
 }  // namespace
 
-const QPixmap& ArrowLeft() {
-  static const QPixmap arrow = QPixmap::fromImage(ArrowRight().toImage().mirrored(true, false));
-  return arrow;
+const QPixmap& ArrowLeft(qreal ratio) {
+  static std::map<qreal, QPixmap> drawn;
+  return AtRatio(drawn, ratio, [](qreal r) {
+    QImage mirrored = ArrowRight(r).toImage().mirrored(true, false);
+    mirrored.setDevicePixelRatio(r);
+    return QPixmap::fromImage(mirrored);
+  });
 }
 
-const QPixmap& ArrowRight() {
-  static const QPixmap arrow = PaintArrow();
-  return arrow;
-}
+const QPixmap& ArrowRight(qreal ratio) { return DrawnOnce<PaintArrow>(ratio); }
 
-const QPixmap& DealerButton() {
-  static const QPixmap button = PaintButton();
-  return button;
-}
+const QPixmap& DealerButton(qreal ratio) { return DrawnOnce<PaintButton>(ratio); }
 
-const QPixmap& Logo(int width, int height) {
-  static std::map<std::pair<int, int>, QPixmap> logos;
+const QPixmap& Logo(int width, int height, qreal ratio) {
+  static std::map<std::pair<int, int>, std::map<qreal, QPixmap>> logos;
   const std::pair<int, int> size(std::clamp(width, 1, 2048), std::clamp(height, 1, 2048));
-  auto it = logos.find(size);
-  if (it == logos.end()) {
-    const QPixmap logo = Drawn(size.first, size.second, [&size](QPainter& p) {
-      PaintEmblem(p, QRectF(0, 0, size.first, size.second));
-    });
-    it = logos.emplace(size, logo).first;
-  }
-  return it->second;
+  return AtRatio(logos[size], ratio, [&size](qreal r) {
+    return Drawn(size.first, size.second, r,
+                 [&size](QPainter& p) { PaintEmblem(p, QRectF(0, 0, size.first, size.second)); });
+  });
 }
 
 QIcon AppIcon() {
-  static const QPixmap icon = Drawn(48, 48, [](QPainter& p) {
-    PaintIconCard(p, QPointF(15, 25), -15, 1);
-    PaintIconCard(p, QPointF(33, 23), 12, 0);
-  });
-  return QIcon(icon);
+  static const QIcon icon = [] {
+    QIcon drawn;
+    for (qreal ratio : {1.0, 2.0}) {
+      drawn.addPixmap(Drawn(48, 48, ratio, [](QPainter& p) {
+        PaintIconCard(p, QPointF(15, 25), -15, 1);
+        PaintIconCard(p, QPointF(33, 23), 12, 0);
+      }));
+    }
+    return drawn;
+  }();
+  return icon;
 }
 
 }  // namespace holdem::art

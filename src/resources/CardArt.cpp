@@ -319,9 +319,9 @@ void PaintCourt(QPainter& p, int rank, int suit) {
   p.drawLine(QPointF(frame.left(), frame.center().y()), QPointF(frame.right(), frame.center().y()));
 }
 
-QPixmap PaintFaceOf(int card) {
+QPixmap PaintFaceOf(int card, qreal ratio) {
   const int rank = RankOf(card), suit = SuitOf(card);
-  return Drawn(kFaceWidth, kFaceHeight, [&](QPainter& p) {
+  return Drawn(kFaceWidth, kFaceHeight, ratio, [&](QPainter& p) {
     PaintBlank(p, QRectF(0, 0, kFaceWidth, kFaceHeight));
     if (rank == kRankAce)
       PaintAce(p, suit);
@@ -357,9 +357,9 @@ void PaintLattice(QPainter& p, const QRectF& panel) {
   p.restore();
 }
 
-QPixmap PaintBack() {
+QPixmap PaintBack(qreal ratio) {
   // The back fills its whole picture, so the image's border hugs the card.
-  return Drawn(kBackWidth, kBackHeight, [](QPainter& p) {
+  return Drawn(kBackWidth, kBackHeight, ratio, [](QPainter& p) {
     const QRectF card(0, 0, kBackWidth, kBackHeight);
     PaintBlank(p, card);
     const QRectF panel = card.adjusted(4, 4, -4, -4);
@@ -380,23 +380,19 @@ QPixmap PaintBack() {
 
 }  // namespace
 
-const QPixmap& CardFace(int card) {
-  static std::array<QPixmap, 53> faces;
+const QPixmap& CardFace(int card, qreal ratio) {
+  static std::array<std::map<qreal, QPixmap>, 53> faces;
   if (card < 1 || card > 52) {
     static const QPixmap none;
     return none;
   }
-  if (faces[card].isNull()) faces[card] = PaintFaceOf(card);
-  return faces[card];
+  return AtRatio(faces[card], ratio, [card](qreal r) { return PaintFaceOf(card, r); });
 }
 
-const QPixmap& CardBack() {
-  static const QPixmap back = PaintBack();
-  return back;
-}
+const QPixmap& CardBack(qreal ratio) { return DrawnOnce<PaintBack>(ratio); }
 
-const QPixmap& CardPicture(int picture) {
-  return picture == kCardBack ? CardBack() : CardFace(picture);
+const QPixmap& CardPicture(int picture, qreal ratio) {
+  return picture == kCardBack ? CardBack(ratio) : CardFace(picture, ratio);
 }
 
 }  // namespace holdem::art

@@ -202,31 +202,41 @@ int Lay(const PageText& page, QPainter& painter) {
 }
 
 struct Drawing {
-  QPixmap picture;
-  int textBottom;
+  std::map<qreal, QPixmap> pictures;
+  int textBottom = 0;
 };
 
-const Drawing& PageDrawing(Page page) {
+Drawing& PageDrawing(Page page) {
   static std::array<Drawing, 4> drawings;
-  Drawing& d = drawings[static_cast<int>(page)];
-  if (d.picture.isNull()) {
-    const PageText& text = Content(page);
-    d.picture = Drawn(text.size.width(), text.size.height(), [&](QPainter& p) {
-      p.fillRect(QRect(QPoint(0, 0), text.size), Qt::white);
-      d.textBottom = Lay(text, p);
-    });
-  }
-  return d;
+  return drawings[static_cast<int>(page)];
 }
+
+QPixmap PaintLightBulb(qreal ratio);
 
 }  // namespace
 
-const QPixmap& PagePicture(Page page) { return PageDrawing(page).picture; }
+const QPixmap& PagePicture(Page page, qreal ratio) {
+  Drawing& d = PageDrawing(page);
+  return AtRatio(d.pictures, ratio, [&](qreal r) {
+    const PageText& text = Content(page);
+    return Drawn(text.size.width(), text.size.height(), r, [&](QPainter& p) {
+      p.fillRect(QRect(QPoint(0, 0), text.size), Qt::white);
+      d.textBottom = Lay(text, p);
+    });
+  });
+}
 
-int PageTextBottom(Page page) { return PageDrawing(page).textBottom; }
+int PageTextBottom(Page page) {
+  PagePicture(page);  // laid out as it is drawn
+  return PageDrawing(page).textBottom;
+}
 
-const QPixmap& LightBulb() {
-  static const QPixmap bulb = Drawn(32, 32, [](QPainter& p) {
+const QPixmap& LightBulb(qreal ratio) { return DrawnOnce<PaintLightBulb>(ratio); }
+
+namespace {
+
+QPixmap PaintLightBulb(qreal ratio) {
+  return Drawn(32, 32, ratio, [](QPainter& p) {
     // Rays round the glass.
     p.setPen(QPen(QColor(230, 170, 0), 1.6, Qt::SolidLine, Qt::RoundCap));
     const QPointF c(16, 12);
@@ -276,7 +286,8 @@ const QPixmap& LightBulb() {
     p.setBrush(QColor(70, 70, 78));
     p.drawEllipse(QRectF(14, 27.5, 4, 3));
   });
-  return bulb;
 }
+
+}  // namespace
 
 }  // namespace holdem::art

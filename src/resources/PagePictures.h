@@ -10,10 +10,10 @@ namespace holdem::art {
 enum class Page { Help1, Help2, Rules1, Rules2 };
 
 // Help 1: 401 x 478, Help 2: 397 x 425, Rules 1: 406 x 365, Rules 2: 402 x 407.
-const QPixmap& PagePicture(Page page);
+const QPixmap& PagePicture(Page page, qreal ratio = 1);
 // How far down the page its text reaches, in pixels.
 int PageTextBottom(Page page);
 
-const QPixmap& LightBulb();  // 32 x 32
+const QPixmap& LightBulb(qreal ratio = 1);  // 32 x 32
 
 }  // namespace holdem::art

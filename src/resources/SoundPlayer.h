@@ -11,8 +11,11 @@ class SoundPlayer {
  public:
   SoundPlayer();
   ~SoundPlayer();
-  // A name without a sound plays nothing.
+  // A name without a sound plays nothing. The first sound loads the sound
+  // output from the program folder; without it the game plays no sound.
   void Play(const std::string& waveName);
+  // True once the sound output is loaded.
+  bool Loaded() const;
 
  private:
   struct Impl;

@@ -107,8 +107,8 @@ void PaintMark(QPainter& p) {
   p.drawLine(QPointF(band.right() - 40, y), QPointF(band.right() + 18, y));
 }
 
-QPixmap PaintTable() {
-  QImage image(kTableWidth, kTableHeight, QImage::Format_ARGB32_Premultiplied);
+QPixmap PaintTable(qreal ratio) {
+  QImage image = Canvas(kTableWidth, kTableHeight, ratio);
   image.fill(kWindowGreen);
   {
     QPainter p(&image);
@@ -125,7 +125,7 @@ QPixmap PaintTable() {
     PaintBettingLine(p);
     PaintMark(p);
   }
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));  // no copy of a picture this size
 }
 
 // --- The winning picture ---------------------------------------------------
@@ -275,8 +275,8 @@ void PaintRibbon(QPainter& p) {
              QPointF(band.right() + 12, band.bottom() - 4));
 }
 
-QPixmap PaintWinning() {
-  QImage image(kWinWidth, kWinHeight, QImage::Format_ARGB32_Premultiplied);
+QPixmap PaintWinning(qreal ratio) {
+  QImage image = Canvas(kWinWidth, kWinHeight, ratio);
   image.fill(kWindowGreen);
   QPainterPath all;
   all.addRect(QRectF(0, 0, kWinWidth, kWinHeight));
@@ -287,7 +287,7 @@ QPixmap PaintWinning() {
   QRadialGradient glow(QPointF(379, 300), 300);
   glow.setColorAt(0, QColor(255, 240, 170, 70));
   glow.setColorAt(1, QColor(255, 240, 170, 0));
-  p.fillRect(image.rect(), glow);
+  p.fillRect(QRect(0, 0, kWinWidth, kWinHeight), glow);
 
   const struct {
     double x, y, angle;
@@ -331,19 +331,13 @@ QPixmap PaintWinning() {
                             QPointF(380, 210), QPointF(660, 180), QPointF(90, 220)})
     PaintSparkle(p, at, 9);
   PaintRibbon(p);
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));  // no copy of a picture this size
 }
 
 }  // namespace
 
-const QPixmap& TablePicture() {
-  static const QPixmap table = PaintTable();
-  return table;
-}
+const QPixmap& TablePicture(qreal ratio) { return DrawnOnce<PaintTable>(ratio); }
 
-const QPixmap& WinningPicture() {
-  static const QPixmap winning = PaintWinning();
-  return winning;
-}
+const QPixmap& WinningPicture(qreal ratio) { return DrawnOnce<PaintWinning>(ratio); }
 
 }  // namespace holdem::art

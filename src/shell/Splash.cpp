@@ -1,8 +1,6 @@
 // The splash: shown for two ticks, or until a key, a click or a close.
 #include "shell/Splash.h"
 
-#include "table/Game.h"
-
 namespace holdem {
 
 void SplashScreen::Form_Load() {
@@ -29,7 +27,7 @@ void SplashScreen::DismissSplash() {
   timerSplash = false;
   SplashTicks = 0;
   windows_.EnableMainWindow();
-  if (game_.ShowTips) windows_.ShowTipWindow();
+  if (game_.GetShowTips()) windows_.ShowTipWindow();
 }
 
 }  // namespace holdem

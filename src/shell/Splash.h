@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace holdem {
+#include "table/PublicVariables.h"
 
-class Game;
+namespace holdem {
 
 class SplashScreen {
  public:
@@ -26,7 +26,7 @@ class SplashScreen {
   static constexpr int16_t kTicksShown = 2;
   static constexpr const char* kVersion = "1.1";
 
-  SplashScreen(Game& game, Windows& windows) : game_(game), windows_(windows) {}
+  SplashScreen(PublicVariables game, Windows& windows) : game_(game), windows_(windows) {}
 
   int16_t SplashTicks = 0;
   bool timerSplash = false;  // enabled
@@ -46,7 +46,7 @@ class SplashScreen {
   void DismissSplash();
 
  private:
-  Game& game_;
+  PublicVariables game_;
   Windows& windows_;
 };
 

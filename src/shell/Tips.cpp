@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "table/Game.h"
 #include "tournament/RosterFile.h"
 
 namespace holdem {
@@ -30,8 +29,8 @@ std::string MissingTipsText() {
 
 void TipOfTheDay::Form_Load() {
   chkLoadTipsAtStartup = true;
-  game_.rnd.Reseed();
-  if (!LoadTips(game_.AppPath + kTipFileName)) lblTipText = MissingTipsText();
+  rnd_.Reseed();
+  if (!LoadTips(programFolder_ + kTipFileName)) lblTipText = MissingTipsText();
 }
 
 bool TipOfTheDay::LoadTips(const std::string& sFile) {
@@ -49,7 +48,7 @@ bool TipOfTheDay::LoadTips(const std::string& sFile) {
 
 void TipOfTheDay::DoNextTip() {
   const auto count = static_cast<double>(Tips.size());
-  const double drawn = static_cast<double>(game_.rnd.Next()) * count + 1.0;
+  const double drawn = static_cast<double>(rnd_.Next()) * count + 1.0;
   CurrentTip = static_cast<int32_t>(std::clamp(drawn, 1.0, std::max(count, 1.0)));
   DisplayCurrentTip();
 }
@@ -60,8 +59,8 @@ void TipOfTheDay::DisplayCurrentTip() {
 }
 
 void TipOfTheDay::chkLoadTipsAtStartup_Click() {
-  game_.ShowTips = chkLoadTipsAtStartup;
-  game_.mnuTips.Checked = chkLoadTipsAtStartup;
+  game_.SetShowTips(chkLoadTipsAtStartup);
+  game_.SetmnuTipsChecked(chkLoadTipsAtStartup);
 }
 
 }  // namespace holdem

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace holdem {
+#include "table/PublicVariables.h"
+#include "table/Random.h"
 
-class Game;
+namespace holdem {
 
 inline constexpr const char* kTipFileName = "TIPOFDAY.TXT";
 
@@ -28,7 +30,10 @@ std::string MissingTipsText();
 
 class TipOfTheDay {
  public:
-  explicit TipOfTheDay(Game& game) : game_(game) {}
+  // Tips are drawn with the program's random source from the tips file in
+  // the program folder (a path ending in its separator).
+  TipOfTheDay(PublicVariables game, RandomSource& random, std::string programFolder)
+      : game_(game), rnd_(random), programFolder_(std::move(programFolder)) {}
 
   std::vector<std::string> Tips;  // tip n is Tips[n - 1]
   int32_t CurrentTip = 0;
@@ -53,7 +58,9 @@ class TipOfTheDay {
  private:
   void DoNextTip();
 
-  Game& game_;
+  PublicVariables game_;
+  RandomSource& rnd_;
+  std::string programFolder_;
 };
 
 }  // namespace holdem

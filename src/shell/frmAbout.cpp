@@ -1,5 +1,7 @@
 #include "shell/frmAbout.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
 
 #include "resources/Artwork.h"
@@ -25,7 +27,7 @@ frmAbout::frmAbout(QWidget* parent)
   setWindowTitle("About Texas Hold'em");
 
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
-  ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72));
+  logo_ = ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72, devicePixelRatioF()));
   ui::MakeText(this, "Label2", Px(1320, 120), "TM", small, QColor(128, 128, 128));
   ui::MakeText(this, "lblTitle", Px(1770, 240), "VELLMOOR TEXAS HOLD'EM",
                fonts::Make("MS Sans Serif", 9.75, true), Qt::white);
@@ -40,7 +42,7 @@ frmAbout::frmAbout(QWidget* parent)
                   "prohibited.",
                   small, Qt::white);
 
-  auto* close = new ClickLabel("[CLOSE]", this, [this] { lblOK_Click(); });
+  auto* close = new ClickLabel("[CLOSE]", this, [this] { Act(&AboutBox::lblOK_Click); });
   close->setObjectName("lblOK");
   close->setFont(small);
   close->setAlignment(Qt::AlignCenter);
@@ -54,7 +56,20 @@ frmAbout::frmAbout(QWidget* parent)
 void frmAbout::ShowModal(QWidget* parent) {
   auto* box = parent->findChild<frmAbout*>(QString(), Qt::FindDirectChildrenOnly);
   if (!box) box = new frmAbout(parent);
+  box->Act(&AboutBox::Show);
   box->exec();
+}
+
+void frmAbout::Act(void (AboutBox::*handler)()) {
+  (model_.*handler)();
+  if (!model_.Visible) hide();
+}
+
+// Moved to a screen of another scale, the logo is drawn again at its ratio.
+bool frmAbout::event(QEvent* e) {
+  if (e->type() == QEvent::ScreenChangeInternal)
+    logo_->setPixmap(art::Logo(72, 72, devicePixelRatioF()));
+  return QDialog::event(e);
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

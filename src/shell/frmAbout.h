@@ -4,6 +4,10 @@
 
 #include <QDialog>
 
+class QLabel;
+
+#include "shell/HelpWindows.h"
+
 namespace holdem {
 
 class frmAbout : public QDialog {
@@ -14,11 +18,18 @@ class frmAbout : public QDialog {
   // Help > About: shows the box modally, loading it the first time.
   static void ShowModal(QWidget* parent);
 
-  void lblOK_Click() { hide(); }
+  const AboutBox& Model() const { return model_; }
 
  protected:
   void reject() override {}  // only "[CLOSE]" closes the box
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Act(void (AboutBox::*handler)());
+
+  AboutBox model_;
+  QLabel* logo_;
 };
 
 }  // namespace holdem

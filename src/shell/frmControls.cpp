@@ -38,7 +38,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, QPoint at, const QPixmap&
   auto* image = new QLabel(parent);
   image->setObjectName(name);
   image->setPixmap(picture);
-  image->setGeometry(QRect(at, picture.size()));
+  image->setGeometry(QRect(at, picture.deviceIndependentSize().toSize()));
   return image;
 }
 

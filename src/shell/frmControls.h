@@ -25,7 +25,8 @@ QLabel* MakeText(QWidget* parent, const char* name, QPoint at, const QString& te
 // A text wrapped in a box of its own size.
 QLabel* MakeWrapped(QWidget* parent, const char* name, QRect box, const QString& text,
                     const QFont& font, const QColor& color);
-// A picture shown at its own size.
+// A picture shown at its own size in pixels of the layout (draw it at the
+// parent's device pixel ratio to keep it sharp).
 QLabel* MakePicture(QWidget* parent, const char* name, QPoint at, const QPixmap& picture);
 
 }  // namespace holdem::ui

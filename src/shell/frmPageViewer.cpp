@@ -1,5 +1,6 @@
 #include "shell/frmPageViewer.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,44 +23,58 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
   pageBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   pageBox_->setGeometry(Px(120, 120, design.pageBoxSize.width(), design.pageBoxSize.height()));
   for (int i = 0; i < 2; ++i) {
-    holders_[i] =
-        ui::MakePicture(this, design.holders[i], QPoint(0, 0), art::PagePicture(design.pages[i]));
-    holders_[i]->setGeometry(0, 0, 2, 2);
+    pages_[i] = design.pages[i];
+    holders_[i] = ui::MakePicture(this, design.holders[i], QPoint(0, 0), QPixmap());
     holders_[i]->hide();
   }
 
-  const auto make = [this, &design](const char* name, const char* text, int left) {
-    auto* button = new QPushButton(text, this);
+  const auto make = [this, &design](const char* name, const ButtonView& view, int left) {
+    auto* button = new QPushButton(QString::fromStdString(view.Caption), this);
     button->setObjectName(name);
     button->setFont(fonts::Make("MS Sans Serif", 8.25));
     button->setAutoDefault(false);
     button->setGeometry(Px(left, design.buttonTop, 855, 375));
     return button;
   };
-  cmdPrevious_ = make("cmdPrevious", "&Previous", design.previousLeft);
-  cmdNext_ = make("cmdNext", "&Next", design.nextLeft);
-  QPushButton* close = make("cmdClose", "&Close", design.closeLeft);
-  connect(cmdPrevious_, &QPushButton::clicked, this, &frmPageViewer::cmdPrevious_Click);
-  connect(cmdNext_, &QPushButton::clicked, this, &frmPageViewer::cmdNext_Click);
-  connect(close, &QPushButton::clicked, this, &frmPageViewer::cmdClose_Click);
+  cmdPrevious_ = make("cmdPrevious", model_.cmdPrevious, design.previousLeft);
+  cmdNext_ = make("cmdNext", model_.cmdNext, design.nextLeft);
+  cmdClose_ = make("cmdClose", model_.cmdClose, design.closeLeft);
+  connect(cmdPrevious_, &QPushButton::clicked, this,
+          [this] { Act(&PageViewer::cmdPrevious_Click); });
+  connect(cmdNext_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdNext_Click); });
+  connect(cmdClose_, &QPushButton::clicked, this, [this] { Act(&PageViewer::cmdClose_Click); });
 
-  ShowPage(0);
-  cmdPrevious_->setEnabled(false);
+  DrawPages();
+  Mirror();
   CentreOnScreen(this);
 }
 
-void frmPageViewer::cmdNext_Click() {
-  cmdPrevious_->setEnabled(true);
-  cmdNext_->setEnabled(false);
-  ShowPage(1);
+void frmPageViewer::DrawPages() {
+  for (int i = 0; i < 2; ++i) {
+    holders_[i]->setPixmap(art::PagePicture(pages_[i], devicePixelRatioF()));
+    holders_[i]->setGeometry(0, 0, 2, 2);  // small and hidden: they only hold the pages
+  }
 }
 
-void frmPageViewer::cmdPrevious_Click() {
-  cmdPrevious_->setEnabled(false);
-  cmdNext_->setEnabled(true);
-  ShowPage(0);
+bool frmPageViewer::event(QEvent* e) {
+  if (e->type() == QEvent::ScreenChangeInternal) {
+    DrawPages();
+    Mirror();
+  }
+  return QDialog::event(e);
 }
 
-void frmPageViewer::ShowPage(int page) { pageBox_->setPixmap(holders_[page]->pixmap()); }
+void frmPageViewer::Act(void (PageViewer::*handler)()) {
+  (model_.*handler)();
+  Mirror();
+}
+
+void frmPageViewer::Mirror() {
+  pageBox_->setPixmap(holders_[model_.Page - 1]->pixmap());
+  cmdPrevious_->setEnabled(model_.cmdPrevious.Enabled);
+  cmdNext_->setEnabled(model_.cmdNext.Enabled);
+  cmdClose_->setEnabled(model_.cmdClose.Enabled);
+  if (!model_.Visible) hide();
+}
 
 }  // namespace holdem

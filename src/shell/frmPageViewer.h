@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include "resources/PagePictures.h"
+#include "shell/HelpWindows.h"
 
 class QLabel;
 class QPushButton;
@@ -33,12 +34,11 @@ class frmPageViewer : public QDialog {
  public:
   frmPageViewer(const PageViewerDesign& design, QWidget* parent);
 
-  void cmdNext_Click();
-  void cmdPrevious_Click();
-  void cmdClose_Click() { hide(); }
+  const PageViewer& Model() const { return model_; }
 
  protected:
   void reject() override {}  // only Close closes the viewer
+  bool event(QEvent* e) override;
 
   // Shows parent's viewer of this kind modally, loading it the first time;
   // returns when it has been hidden.
@@ -46,16 +46,23 @@ class frmPageViewer : public QDialog {
   static void ShowModal(QWidget* parent) {
     auto* viewer = parent->findChild<Viewer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!viewer) viewer = new Viewer(parent);
+    viewer->Act(&PageViewer::Show);
     viewer->exec();
   }
 
  private:
-  void ShowPage(int page);
+  void Act(void (PageViewer::*handler)());
+  void Mirror();
+  // The page pictures, drawn at the ratio of the screen the viewer is on.
+  void DrawPages();
 
+  PageViewer model_;
   QLabel* pageBox_;
   QLabel* holders_[2];
+  art::Page pages_[2];
   QPushButton* cmdPrevious_;
   QPushButton* cmdNext_;
+  QPushButton* cmdClose_;
 };
 
 }  // namespace holdem

@@ -70,7 +70,7 @@ frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGa
   frame->setObjectName("Frame1");
   frame->setGeometry(QRect(QPoint(1, 1), kClientSize));
 
-  ui::MakePicture(frame, "Picture1", Px(240, 120), art::Logo(109, 108));
+  ui::MakePicture(frame, "Picture1", Px(240, 120), art::Logo(109, 108, devicePixelRatioF()));
   QFont title = Bookman(24);
   title.setItalic(true);
   ui::MakeText(frame, "lblCompanyProduct", Px(2400, 360), "Vellmoor", title, Qt::white);
@@ -80,7 +80,7 @@ frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGa
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "Image" + QByteArray::number(i + 1);
     QLabel* card = ui::MakePicture(frame, name.constData(), Px(1560 + 240 * i, 2160),
-                                   art::CardFace(kKings[i]));
+                                   art::CardFace(kKings[i], devicePixelRatioF()));
     // A face of 69 x 94 in a thin border: 1065 x 1440 twips.
     card->setFrameStyle(QFrame::Box | QFrame::Plain);
     card->setLineWidth(1);

@@ -8,6 +8,7 @@
 #include "resources/Fonts.h"
 #include "resources/PagePictures.h"
 #include "shell/frmControls.h"
+#include "table/Game.h"
 
 namespace holdem {
 
@@ -61,14 +62,14 @@ frmTip::frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowContextHelpButtonHint),
-      model_(game),
+      model_(game, game.rnd, game.AppPath),
       onGameChanged_(std::move(onGameChanged)) {
   setObjectName("frmTip");
   setWindowTitle("Tip of the Day");
   resize(Px(0, 0, 5415, 2700).size());
 
   QFrame* panel = MakePanel(this);
-  ui::MakePicture(panel, "imgLightBulb", QPoint(3, 3), art::LightBulb());
+  ui::MakePicture(panel, "imgLightBulb", QPoint(3, 3), art::LightBulb(devicePixelRatioF()));
   const QFont font = fonts::Make("MS Sans Serif", 9.75);
   ui::MakeText(panel, "Label1", Px(540, 180), "Did you know...", font, Qt::black);
   lblTipText_ = ui::MakeWrapped(panel, "lblTipText", kTipBox, "", font, Qt::black);

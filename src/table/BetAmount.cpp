@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "table/Game.h"
+#include "table/Types.h"
 
 namespace holdem {
 
@@ -25,7 +25,7 @@ Reading ReadAmount(const std::string& text, int64_t& value) {
 }
 }  // namespace
 
-BetAmountDialog::BetAmountDialog(Game& game)
+BetAmountDialog::BetAmountDialog(PublicVariables game)
     : game_(game), raiseMode_(game.GetHighBetValue() != 0) {
   const int32_t bank = game.GetP1Bank();
   const int32_t toCall = game.GetP1AmountToCall();

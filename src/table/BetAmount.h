@@ -4,14 +4,14 @@
 
 #include <string>
 
-namespace holdem {
+#include "table/PublicVariables.h"
 
-class Game;
+namespace holdem {
 
 class BetAmountDialog {
  public:
   // Loads the dialog: bet mode when the high bet is 0, raise mode otherwise.
-  explicit BetAmountDialog(Game& game);
+  explicit BetAmountDialog(PublicVariables game);
 
   bool RaiseMode() const { return raiseMode_; }
   std::string Caption;  // the window caption
@@ -32,7 +32,7 @@ class BetAmountDialog {
   void cmdCancel_Click() { Unloaded = true; }
 
  private:
-  Game& game_;
+  PublicVariables game_;
   bool raiseMode_;
 };
 

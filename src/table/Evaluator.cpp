@@ -347,10 +347,14 @@ class SlotBits {
 template <int kShift, int kRowBits, size_t kEntries>
 class PackedRankTable {
  public:
-  uint64_t Find(uint64_t key) const {
+  size_t Slot(uint64_t key) const {
     const auto sum = static_cast<uint32_t>(key >> kShift & ((uint64_t{1} << kSumBits) - 1));
-    return entries_[rowOffset_[sum & kRowMask] + (sum >> kRowBits)];
+    return rowOffset_[sum & kRowMask] + (sum >> kRowBits);
   }
+  uint64_t Find(uint64_t key) const { return entries_[Slot(key)]; }
+  // The code alone, from a table a byte an entry: the unseen tables' many
+  // look-ups stay in the cache.
+  int16_t FindCode(uint64_t key) const { return codes_[Slot(key)]; }
 
   // Every pattern's sum must differ. The crowded rows are placed first,
   // while the table is still empty, each at the lowest offset where it fits,
@@ -394,6 +398,7 @@ class PackedRankTable {
         if (slot >= kEntries || taken.Taken(slot)) std::abort();
         taken.Take(slot);
         entries_[slot] = p->entry;
+        codes_[slot] = static_cast<uint8_t>(CodeOf(p->entry));
       }
     }
   }
@@ -404,6 +409,7 @@ class PackedRankTable {
   static_assert(kEntries <= 0x10000, "offsets are 16 bits");
   std::array<uint16_t, kRows> rowOffset_{};
   std::array<uint64_t, kEntries> entries_{};
+  std::array<uint8_t, kEntries> codes_{};  // every code is below 256
 };
 
 // Calls visit(counts, size) for every multiset of at most maxSize ranks, at
@@ -463,10 +469,10 @@ class LookupTables {
       uint64_t cards = 0;
       for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
       const int suit = std::countr_zero(SuitsOfFive(key)) / 4;
-      return CodeOf(byFlushRanks_[cards >> 16 * suit & 0x1FFF]);
+      return byFlushCodes_[cards >> 16 * suit & 0x1FFF];
     }
-    if (n == 7) return CodeOf(sevenRanks_.Find(key));
-    const int16_t code = CodeOf(fewerRanks_.Find(key));
+    if (n == 7) return sevenRanks_.FindCode(key);
+    const int16_t code = fewerRanks_.FindCode(key);
     return code > kFourToAFlushCode && SuitsOfFour(key) ? kFourToAFlushCode : code;
   }
 
@@ -507,6 +513,7 @@ class LookupTables {
   PackedRankTable<kFewerShift, 13, 26950> fewerRanks_;
   PackedRankTable<kSevenShift, 13, 52596> sevenRanks_;
   std::array<uint64_t, 1 << kRankAce> byFlushRanks_{};  // by the flush suit's ranks as bits
+  std::array<uint8_t, 1 << kRankAce> byFlushCodes_{};
 
   void FillByRanks() {
     std::vector<RankPattern> fewer, seven;
@@ -545,6 +552,7 @@ class LookupTables {
       for (int r = 1; r <= kRankAce; ++r)
         if (mask & (1u << (r - 1))) cards[++i] = static_cast<int16_t>(r);  // hearts
       byFlushRanks_[mask] = Packed(EvaluateSeatByRule(cards, n));
+      byFlushCodes_[mask] = static_cast<uint8_t>(CodeOf(byFlushRanks_[mask]));
     }
   }
 };

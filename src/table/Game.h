@@ -74,7 +74,7 @@ class Game : public TableView {
   bool P1WonHand = false;
   bool GameIsOver = false;
 
-  // ---- Public variables (other windows use the accessors below) ----
+  // ---- Public variables (other windows reach them through PublicVariables) ----
   bool ShowTips = true;
   std::string sPlayerName;
   int16_t HighBetIndex = 0;
@@ -198,7 +198,7 @@ class Game : public TableView {
   void SaveGame();
   void WriteSettingsFile();
 
-  // ---- Accessors of the public variables, for the other windows ----
+  // ---- Accessors of the public variables, for the engine and its tests ----
   bool GetShowTips() const { return ShowTips; }
   void SetShowTips(bool v) { ShowTips = v; }
   const std::string& GetsPlayerName() const { return sPlayerName; }

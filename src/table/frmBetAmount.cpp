@@ -7,7 +7,6 @@
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
-#include "table/Game.h"
 
 namespace holdem {
 
@@ -24,13 +23,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   auto* button = new QPushButton(text, parent);
   button->setObjectName(name);
   button->setGeometry(x, y, 57, 25);
-  button->setAutoDefault(false);
+  // No button is the window's default; Enter presses the button that has
+  // the focus, as in any dialog (in the text box the key filter takes it).
+  button->setAutoDefault(true);
   button->setDefault(false);
   return button;
 }
 }  // namespace
 
-frmBetAmount::frmBetAmount(Game& game, QWidget* parent)
+frmBetAmount::frmBetAmount(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(game) {
   MakeBorderlessWindow(this, "frmBetAmount", 280, 169, Qt::white);
 

@@ -15,7 +15,7 @@ class Game;
 class frmBetAmount : public QDialog {
   Q_OBJECT
  public:
-  frmBetAmount(Game& game, QWidget* parent);
+  frmBetAmount(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
   static void ShowModal(Game& game, QWidget* parent);
 

@@ -5,14 +5,14 @@
 
 namespace holdem {
 
-const QPixmap& frmDeck::ideck(int card) { return art::CardFace(card); }
+const QPixmap& frmDeck::ideck(int card, qreal ratio) { return art::CardFace(card, ratio); }
 
-const QPixmap& frmDeck::hidden() { return art::CardBack(); }
+const QPixmap& frmDeck::hidden(qreal ratio) { return art::CardBack(ratio); }
 
-const QPixmap& frmDeck::Picture(int picture) {
+const QPixmap& frmDeck::Picture(int picture, qreal ratio) {
   static const QPixmap kNone;
-  if (picture == kCardBack) return hidden();
-  if (picture >= 1 && picture <= 52) return ideck(picture);
+  if (picture == kCardBack) return hidden(ratio);
+  if (picture >= 1 && picture <= 52) return ideck(picture, ratio);
   return kNone;
 }
 

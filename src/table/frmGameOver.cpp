@@ -4,7 +4,6 @@
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
-#include "table/Game.h"
 #include "table/HandEnd.h"
 
 namespace holdem {
@@ -14,7 +13,7 @@ const QColor kLightGrey(224, 224, 224);
 constexpr int kFinishedCentre = 32 + 236 / 2;  // the centre of the place line's design box
 }  // namespace
 
-frmGameOver::frmGameOver(Game& game, QWidget* parent)
+frmGameOver::frmGameOver(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game) {
   MakeGreyWindow(this, "frmGameOver", 312, 133);
 
@@ -35,7 +34,7 @@ frmGameOver::frmGameOver(Game& game, QWidget* parent)
 }
 
 void frmGameOver::lblClose_Click() {
-  game_.cmdDeal.Visible = false;
+  game_.SetcmdDealVisible(false);
   accept();
 }
 

@@ -3,13 +3,13 @@
 
 #include <QDialog>
 
-namespace holdem {
+#include "table/PublicVariables.h"
 
-class Game;
+namespace holdem {
 
 class frmGameOver : public QDialog {
  public:
-  frmGameOver(Game& game, QWidget* parent);
+  frmGameOver(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
   static void ShowModal(Game& game, QWidget* parent);
 
@@ -20,7 +20,7 @@ class frmGameOver : public QDialog {
   void reject() override {}  // only the label closes the window
 
  private:
-  Game& game_;
+  PublicVariables game_;
 };
 
 }  // namespace holdem

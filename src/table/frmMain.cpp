@@ -2,6 +2,7 @@
 // model.
 #include "table/frmMain.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -75,18 +76,34 @@ QString Name(const char* control, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
 }
 
-// The client area: dark green behind the table picture.
+// The client area: dark green behind the table picture. Moved to a screen
+// of another scale, it tells the window to draw its pictures again.
 class TableArea : public QWidget {
  public:
-  using QWidget::QWidget;
+  TableArea(QWidget* parent, std::function<void()> onScaleChange)
+      : QWidget(parent), onScaleChange_(std::move(onScaleChange)) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 64, 0));
-    p.drawPixmap(0, 0, art::TablePicture());
+    p.drawPixmap(0, 0, art::TablePicture(devicePixelRatioF()));
   }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ScreenChangeInternal && onScaleChange_) onScaleChange_();
+    return QWidget::event(e);
+  }
+
+ private:
+  std::function<void()> onScaleChange_;
 };
+
+// Shows a picture drawn at the label's device pixel ratio, so that it is
+// sharp on a scaled screen; the label keeps the picture's size in pixels of
+// the layout.
+void ShowPicture(QLabel* label, const QPixmap& picture) {
+  if (label->pixmap().cacheKey() != picture.cacheKey()) label->setPixmap(picture);
+}
 
 // A label of the table, hidden until the game shows it.
 QLabel* SetUpLabel(QLabel* label, const QString& name, Point at, const QFont& font,
@@ -108,13 +125,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Point at, const QFont& f
   return SetUpLabel(new QLabel(parent), name, at, font, color, alignment);
 }
 
-QLabel* MakePicture(QWidget* parent, const QString& name, Point at, QSize size,
-                    const QPixmap& picture = QPixmap()) {
+QLabel* MakePicture(QWidget* parent, const QString& name, Point at, QSize size) {
   auto* image = new QLabel(parent);
   image->setObjectName(name);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   image->setGeometry(at.x, at.y, size.width(), size.height());
-  if (!picture.isNull()) image->setPixmap(picture);
   image->hide();
   return image;
 }
@@ -189,7 +204,7 @@ frmMain::frmMain(RandomSource& random, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildTable() {
-  table_ = new TableArea(this);
+  table_ = new TableArea(this, [this] { Sync(); });
   table_->setObjectName("table");
   table_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(table_);
@@ -218,10 +233,8 @@ void frmMain::BuildSeat(int s) {
   const SeatLayout& at = kSeats[s];
   const QFont bold975 = fonts::Make("MS Sans Serif", 9.75, true);
   const QFont bold825 = fonts::Make("MS Sans Serif", 8.25, true);
-  iArrow_[s] = MakePicture(table_, Name("iArrow", s), at.arrow, QSize(34, 16),
-                           at.arrowLeft ? art::ArrowLeft() : art::ArrowRight());
-  iButton_[s] =
-      MakePicture(table_, Name("iButton", s), at.button, QSize(34, 34), art::DealerButton());
+  iArrow_[s] = MakePicture(table_, Name("iArrow", s), at.arrow, QSize(34, 16));
+  iButton_[s] = MakePicture(table_, Name("iButton", s), at.button, QSize(34, 34));
 
   lblName_[s] = MakeLabel(table_, Name("lblName", s), at.name, bold975, s == 1 ? kYellow : kWhite,
                           Qt::AlignHCenter);
@@ -319,16 +332,17 @@ void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
 
 void frmMain::Sync() {
   if (ended_) return;
+  const qreal ratio = devicePixelRatioF();
   for (int s = 1; s <= 8; ++s) SyncSeat(s);
   for (int k = 1; k <= 21; ++k) {
     QLabel* card = icard_[k];
     const ImageView& view = game_.icard[k];
-    if (icardPicture_[k] != view.Picture) {
+    const QPixmap& picture = frmDeck::Picture(view.Picture, ratio);
+    if (icardPicture_[k] != view.Picture || card->pixmap().cacheKey() != picture.cacheKey()) {
       icardPicture_[k] = view.Picture;
-      const QPixmap& picture = frmDeck::Picture(view.Picture);
       card->setPixmap(picture);
       // An image fits its picture, border included, as an unstretched image does.
-      if (!picture.isNull()) card->resize(picture.size() + QSize(2, 2));
+      if (!picture.isNull()) card->resize(picture.deviceIndependentSize().toSize() + QSize(2, 2));
     }
     card->setVisible(view.Visible);
   }
@@ -340,8 +354,7 @@ void frmMain::Sync() {
   SyncButton(cmdDeal_, game_.cmdDeal);
   SyncButton(cmdStandings_, game_.cmdStandings);
   SyncButton(cmdFloor_, game_.cmdFloor);
-  if (game_.picTableMoney && picTableMoney_->pixmap().isNull())
-    picTableMoney_->setPixmap(art::WinningPicture());
+  if (game_.picTableMoney) ShowPicture(picTableMoney_, art::WinningPicture(ratio));
   picTableMoney_->setVisible(game_.picTableMoney);
   for (const auto& [action, item] : menuItems_) {
     action->setChecked((game_.*item).Checked);
@@ -356,6 +369,9 @@ void frmMain::SyncSeat(int s) {
   SyncLabel(lblBank_[s], game_.lblBank[s]);
   SyncLabel(lblBet_[s], game_.lblBet[s]);
   SyncLabel(lblPaid_[s], game_.lblPaid[s]);
+  const qreal ratio = devicePixelRatioF();
+  ShowPicture(iArrow_[s], kSeats[s].arrowLeft ? art::ArrowLeft(ratio) : art::ArrowRight(ratio));
+  ShowPicture(iButton_[s], art::DealerButton(ratio));
   iArrow_[s]->setVisible(game_.iArrow[s]);
   iButton_[s]->setVisible(game_.iButton[s]);
 }

@@ -81,6 +81,10 @@ class frmMain : public QMainWindow, public Host {
   void Run(void (Game::*procedure)()) {
     Run([this, procedure] { (game_.*procedure)(); });
   }
+  // Runs a procedure whose prompts and dialogs stop no hand timer: the hand
+  // goes on behind them (the File menu and the window's close).
+  template <class Call>
+  void RunWithHandBehind(Call&& call);
 
   template <class Window>
   void ShowModal(Game& game);
@@ -103,6 +107,7 @@ class frmMain : public QMainWindow, public Host {
   SoundPlayer sound_;
   bool busy_ = false;
   bool handRunsBehind_ = false;  // a window that lets the hand go on is up
+  bool closeHeld_ = false;       // a close request that came during a pause
   bool ended_ = false;
 
   QWidget* table_ = nullptr;  // the client area below the menu bar
@@ -142,6 +147,19 @@ void frmMain::Run(Call&& call) {
     call();
   }
   Sync();
+  // A close request that came while the procedure held all input is
+  // handled after it, as held clicks and keys are.
+  if (closeHeld_ && !busy_ && !ended_) {
+    closeHeld_ = false;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  }
+}
+
+template <class Call>
+void frmMain::RunWithHandBehind(Call&& call) {
+  const bool before = std::exchange(handRunsBehind_, true);
+  Run(std::forward<Call>(call));
+  handRunsBehind_ = before;
 }
 
 }  // namespace holdem

@@ -203,8 +203,14 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  bool cancel = busy_;  // not in the middle of a pause or a modal window
-  Run([this, &cancel] { game_.Form_Unload(cancel); });
+  if (busy_) {
+    // Inside a pause nothing is handled: the close waits for its end.
+    closeHeld_ = true;
+    e->ignore();
+    return;
+  }
+  bool cancel = false;
+  RunWithHandBehind([this, &cancel] { game_.Form_Unload(cancel); });
   if (cancel && !ended_)
     e->ignore();
   else

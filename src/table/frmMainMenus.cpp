@@ -20,18 +20,19 @@ struct MenuRow {
   const char* caption;
   const char* shortcut;
   void (Game::*click)();  // nothing: the item has no handler yet
+  bool handRunsBehind = false;  // its prompts and dialogs stop no hand timer
 };
 
 // The whole bar in order; a menu runs until the next one.
 const MenuRow kMenuBar[] = {
     {Row::Menu, "mnuFile", "&File", "", nullptr},
-    {Row::Item, "mnuNew", "&New...", "Ctrl+N", &Game::mnuNew_Click},
-    {Row::Item, "mnuOpen", "&Open", "Ctrl+O", &Game::mnuOpen_Click},
+    {Row::Item, "mnuNew", "&New...", "Ctrl+N", &Game::mnuNew_Click, true},
+    {Row::Item, "mnuOpen", "&Open", "Ctrl+O", &Game::mnuOpen_Click, true},
     {Row::Separator, "mnudash1", "-", "", nullptr},
-    {Row::Item, "mnuSave", "&Save", "Ctrl+S", &Game::mnuSave_Click},
-    {Row::Item, "mnuSaveAs", "Save &As", "", &Game::mnuSaveAs_Click},
+    {Row::Item, "mnuSave", "&Save", "Ctrl+S", &Game::mnuSave_Click, true},
+    {Row::Item, "mnuSaveAs", "Save &As", "", &Game::mnuSaveAs_Click, true},
     {Row::Separator, "mnuDash2", "-", "", nullptr},
-    {Row::Item, "mnuExit", "E&xit", "", &Game::mnuExit_Click},
+    {Row::Item, "mnuExit", "E&xit", "", &Game::mnuExit_Click, true},
     {Row::Menu, "mnuTourney", "&Tourney", "", nullptr},
     {Row::Item, "mnuStandings", "&Standings", "", &Game::mnuStandings_Click},
     {Row::Item, "mnuFloor", "&View Floor", "", &Game::mnuFloor_Click},
@@ -94,7 +95,11 @@ void frmMain::BuildMenus() {
         QAction* item = menu->addAction(r.caption);
         item->setObjectName(r.name);
         item->setShortcut(QKeySequence(r.shortcut));
-        if (r.click) connect(item, &QAction::triggered, this, [this, c = r.click] { Run(c); });
+        if (!r.click) break;
+        connect(item, &QAction::triggered, this, [this, c = r.click, behind = r.handRunsBehind] {
+          const auto click = [this, c] { (game_.*c)(); };
+          behind ? RunWithHandBehind(click) : Run(click);
+        });
         break;
       }
     }

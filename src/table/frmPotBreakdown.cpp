@@ -5,7 +5,7 @@
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
-#include "table/Game.h"
+#include "table/Types.h"
 
 namespace holdem {
 
@@ -55,7 +55,7 @@ QString Dollars(int32_t amount) { return "$" + QString::fromStdString(FormatMone
 
 }  // namespace
 
-frmPotBreakdown::frmPotBreakdown(Game& game, QWidget* parent)
+frmPotBreakdown::frmPotBreakdown(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   MakeGreyWindow(this, "frmPotBreakdown", 256, 223);
 

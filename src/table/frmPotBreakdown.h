@@ -3,13 +3,13 @@
 
 #include <QDialog>
 
-namespace holdem {
+#include "table/PublicVariables.h"
 
-class Game;
+namespace holdem {
 
 class frmPotBreakdown : public QDialog {
  public:
-  frmPotBreakdown(Game& game, QWidget* parent);
+  frmPotBreakdown(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
   static void ShowModal(Game& game, QWidget* parent);
 

@@ -14,8 +14,6 @@
 
 namespace holdem {
 
-class Game;
-
 constexpr int kRooms = 5;
 
 constexpr Rgb kComputerSeat{255, 0, 0};
@@ -52,7 +50,7 @@ struct SeatSquare {
 // Row i of the copy is slot i.
 class Floor : public StandingsCopy {
  public:
-  explicit Floor(Game& game) : game_(game) {}
+  explicit Floor(PublicVariables game) : game_(game) {}
 
   // Reads the freshly written file and draws room 1. False when the file
   // cannot be read: the player has been told, and no window is to be shown.
@@ -92,7 +90,7 @@ class Floor : public StandingsCopy {
   void ChangeRoom(int step);
   void RestoreSelectedSeat();
 
-  Game& game_;
+  PublicVariables game_;
 };
 
 }  // namespace holdem

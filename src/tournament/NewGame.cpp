@@ -1,5 +1,6 @@
 #include "tournament/NewGame.h"
 
+#include <array>
 #include <memory>
 
 #include "table/Game.h"
@@ -70,6 +71,8 @@ void Game::NewGame() {
   // put the new game's field size and hand count in place, which that hand
   // must not play on with. It goes on again if the new game cannot start.
   const auto oldTimers = Timers;
+  const std::array<bool, 3> oldSpeedMarks = {mnuFastSpeed.Checked, mnuMediumSpeed.Checked,
+                                             mnuSlowSpeed.Checked};
   const bool oldGameIsOver = GameIsOver;
   StopAllHandTimers();
   ApplyGameSpeed();
@@ -79,8 +82,12 @@ void Game::NewGame() {
   if (LoadGame()) return;
   backup.Restore(*this);
   GameIsOver = oldGameIsOver;
+  // The speed in force goes back with its marks, also one that no menu item
+  // names (the settings file may hold any number).
   Timers = oldTimers;
-  ApplyGameSpeed();
+  mnuFastSpeed.Checked = oldSpeedMarks[0];
+  mnuMediumSpeed.Checked = oldSpeedMarks[1];
+  mnuSlowSpeed.Checked = oldSpeedMarks[2];
   MsgBox(std::string("The new game could not be set up: the file ") + kTemplateFile +
              " in the program folder is missing or damaged.",
          MsgButtons::OK, MsgIcon::Exclamation);

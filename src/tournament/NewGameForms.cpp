@@ -1,32 +1,30 @@
 #include "tournament/NewGameForms.h"
 
-#include "table/Game.h"
-
 namespace holdem {
 
-void NewGameForm::Form_Load(const Game& game) {
+void NewGameForm::Form_Load(const PublicVariables& game) {
   cbGameType = kGameTypes[0];
   cbPlayers = kPlayerCounts[0];
-  const int speed = game.GameSpeed == 1 ? 0 : game.GameSpeed == 3 ? 2 : 1;
+  const int speed = game.GetGameSpeed() == 1 ? 0 : game.GetGameSpeed() == 3 ? 2 : 1;
   cbSpeed = kSpeeds[speed];
   cbGameType_Click();
 }
 
 void NewGameForm::cbGameType_Click() { cbPlayersEnabled = cbGameType == "Tournament"; }
 
-void NewGameForm::lblOK_Click(Game& game) const {
-  game.NewGameCanceled = false;
+void NewGameForm::lblOK_Click(PublicVariables game) const {
+  game.SetNewGameCanceled(false);
   if (cbGameType == "Single Table") {
-    game.Players = 8;
+    game.SetPlayers(8);
   } else {
-    game.Players = cbPlayers == "80" ? 80 : cbPlayers == "200" ? 200 : 1000;
+    game.SetPlayers(cbPlayers == "80" ? 80 : cbPlayers == "200" ? 200 : 1000);
   }
-  game.GameSpeed = cbSpeed == "Fast" ? 1 : cbSpeed == "Medium" ? 2 : 3;
-  game.Hand = 0;
-  game.SavedGamePath.clear();
+  game.SetGameSpeed(cbSpeed == "Fast" ? 1 : cbSpeed == "Medium" ? 2 : 3);
+  game.SetHand(0);
+  game.SetSavedGamePath("");
 }
 
-void NewGameForm::lblCancel_Click(Game& game) const { game.NewGameCanceled = true; }
+void NewGameForm::lblCancel_Click(PublicVariables game) const { game.SetNewGameCanceled(true); }
 
 bool IsRefusedNameChar(char c) { return c == '"' || c == '\r' || c == '\n'; }
 
@@ -39,8 +37,8 @@ std::string WithoutRefusedNameChars(std::string_view text) {
   return kept;
 }
 
-void PlayerNameOK(Game& game, std::string_view typed) {
-  game.sPlayerName = WithoutRefusedNameChars(typed);
+void PlayerNameOK(PublicVariables game, std::string_view typed) {
+  game.SetsPlayerName(WithoutRefusedNameChars(typed));
 }
 
 std::string NameForNewGame(const std::string& typed) {

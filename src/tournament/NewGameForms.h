@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace holdem {
+#include "table/PublicVariables.h"
 
-class Game;
+namespace holdem {
 
 // The state of the new-game dialog: the entry each drop-down list shows.
 struct NewGameForm {
@@ -23,11 +23,11 @@ struct NewGameForm {
   bool cbPlayersEnabled = false;
 
   // The dialog's defaults; the speed list offers the game's current speed.
-  void Form_Load(const Game& game);
+  void Form_Load(const PublicVariables& game);
   void cbGameType_Click();
   // Writes the choice into the game; the window then closes.
-  void lblOK_Click(Game& game) const;
-  void lblCancel_Click(Game& game) const;
+  void lblOK_Click(PublicVariables game) const;
+  void lblCancel_Click(PublicVariables game) const;
 };
 
 // The player-name dialog's rules. A double quote would end the name early in
@@ -36,7 +36,7 @@ struct NewGameForm {
 bool IsRefusedNameChar(char c);
 std::string WithoutRefusedNameChars(std::string_view text);
 // "[OK]" or Enter: the name as typed, not trimmed.
-void PlayerNameOK(Game& game, std::string_view typed);
+void PlayerNameOK(PublicVariables game, std::string_view typed);
 // The name a new game gives player 1.
 std::string NameForNewGame(const std::string& typed);
 

@@ -116,8 +116,11 @@ constexpr int32_t kChipUnit = 100;  // blinds, bets and shares are whole hundred
 // Whole numbers up to this are exact in a single-precision stack.
 constexpr int64_t kMaxChipsInPlay = int64_t{1} << 24;
 
+// The field fills whole tables: balancing seats players in any empty seat of
+// a table, and a seat beyond Players is in no save.
 bool HeaderIsPlayable(const RosterHeader& header) {
   if (header.Players < 1 || header.Players > kMaxSlots) return false;
+  if (header.Players % kSeatsPerTable != 0) return false;
   if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
   if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
   return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= kChipUnit &&

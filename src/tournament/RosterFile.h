@@ -43,12 +43,11 @@ RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Ro
                                int records = -1);
 
 // Whether a game read from a file can be played to its end: the header's
-// counters, player 1 alone in slot 1, chips (never negative, whole hundreds,
-// exact in table 1's single-precision stacks), places (unique, none held by a
-// player with chips, all above the players still in) and the tables with
-// chips (1 up to the last, no gap). The new-game template must also have Hand
-// 0 and every record read in the game with chips. For a template, header.
-// Players is the field chosen for the new game.
+// counters (a field of whole tables), player 1 alone in slot 1, chips (never negative, whole
+// hundreds, exact in table 1's single-precision stacks), places (unique, none held by a player with
+// chips, all above the players still in) and the tables with chips (1 up to the last, no gap). The
+// new-game template must also have Hand 0 and every record read in the game with chips. For a
+// template, header. Players is the field chosen for the new game.
 bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTemplate);
 
 // Reads a saved game (templatePlayers 0) or the first templatePlayers records

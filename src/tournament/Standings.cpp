@@ -16,7 +16,7 @@ void ExchangeRows(Roster& r, int a, int b) {
 
 }  // namespace
 
-Standings::Standings(Game& game) : game_(game) {
+Standings::Standings(PublicVariables game) : game_(game) {
   for (int r = 1; r <= kRowsPerPage; ++r)
     lblRank[r].Visible = lblName[r].Visible = lblBank[r].Visible = true;
   RowColor.fill(kLightGrey);

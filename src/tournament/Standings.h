@@ -14,8 +14,6 @@
 
 namespace holdem {
 
-class Game;
-
 constexpr int kRowsPerPage = 25;
 constexpr int kPinnedRow = 26;
 constexpr Rgb kLightGrey{224, 224, 224};
@@ -24,7 +22,7 @@ constexpr Rgb kYellow{255, 255, 0};
 // Once loaded, row i of the copy holds place i.
 class Standings : public StandingsCopy {
  public:
-  explicit Standings(Game& game);
+  explicit Standings(PublicVariables game);
 
   // Reads the freshly written file and fills page 1. False when the file
   // cannot be read: the player has been told, and no window is to be shown.
@@ -53,7 +51,7 @@ class Standings : public StandingsCopy {
   void ShowPinnedRow();
   void ShowPageNumber();
 
-  Game& game_;
+  PublicVariables game_;
 };
 
 }  // namespace holdem

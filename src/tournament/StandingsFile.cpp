@@ -22,14 +22,14 @@ void Game::cmdFloor_Click() {
   host.ShowFloor(*this);
 }
 
-void ReportNotShown(Game& game, const char* notShown) {
+void ReportNotShown(const PublicVariables& game, const char* notShown) {
   game.MsgBox(notShown, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-bool StandingsCopy::ReadStandingsFile(Game& game, const char* notShown) {
+bool StandingsCopy::ReadStandingsFile(const PublicVariables& game, const char* notShown) {
   rows = Roster{};
   RosterHeader header;
-  if (ReadRosterFile(game.StandingsPath, header, rows) != RosterReadError::None) {
+  if (ReadRosterFile(game.GetStandingsPath(), header, rows) != RosterReadError::None) {
     ReportNotShown(game, notShown);
     return false;
   }

@@ -80,7 +80,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QFont& font, QPoin
 
 }  // namespace
 
-frmCasinoFloor::frmCasinoFloor(Game& game, QWidget* parent)
+frmCasinoFloor::frmCasinoFloor(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
   client_ = MakeFixedBorderWindow(this, "frmCasinoFloor", 494, 459, kBackground);
   const QFont bold = fonts::Make("MS Sans Serif", 9.75, true);

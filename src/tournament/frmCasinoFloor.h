@@ -17,7 +17,7 @@ class ClickLabel;
 class frmCasinoFloor : public QDialog {
  public:
   // Loads the window: reads the standings file and draws room 1.
-  frmCasinoFloor(Game& game, QWidget* parent);
+  frmCasinoFloor(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed. A file
   // that cannot be read shows the message instead, and no window.
   static void ShowModal(Game& game, QWidget* parent);

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "resources/Fonts.h"
-#include "table/Game.h"
 #include "tournament/NewGameForms.h"
 #include "tournament/frmFieldWidgets.h"
 
@@ -59,7 +58,7 @@ QComboBox* List(QWidget* parent, const char* name, const std::array<std::string_
 
 class NewGameDialog : public QDialog {
  public:
-  NewGameDialog(Game& game, QWidget* parent)
+  NewGameDialog(PublicVariables game, QWidget* parent)
       : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game) {
     setModal(true);
     MakeBorderlessWindow(this, "frmNewGame", 312, 174, kNavy);
@@ -108,7 +107,7 @@ class NewGameDialog : public QDialog {
     done(QDialog::Rejected);
   }
 
-  Game& game_;
+  PublicVariables game_;
   NewGameForm form_;
   QComboBox* cbGameType_;
   QComboBox* cbPlayers_;

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
+#include <optional>
 
 #include "resources/Fonts.h"
 #include "resources/Widgets.h"
-#include "table/Game.h"
 #include "tournament/NewGameForms.h"
 
 namespace holdem {
@@ -66,8 +66,8 @@ class PlayerNameDialog : public QDialog {
                96, 64);
   }
 
-  void Run(Game& game) {
-    game_ = &game;
+  void Run(PublicVariables game) {
+    game_ = game;
     if (QWidget* over = parentWidget()) {
       CentreOnParent(this, over);
     } else {
@@ -75,7 +75,7 @@ class PlayerNameDialog : public QDialog {
     }
     txtPlayerName_->setFocus();
     exec();
-    game_ = nullptr;
+    game_.reset();
   }
 
   // The dialog is left only by "[OK]" or Enter.
@@ -88,7 +88,7 @@ class PlayerNameDialog : public QDialog {
   }
 
   QLineEdit* txtPlayerName_;
-  Game* game_ = nullptr;
+  std::optional<PublicVariables> game_;
 };
 
 }  // namespace

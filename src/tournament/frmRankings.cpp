@@ -24,7 +24,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QFont&
 
 }  // namespace
 
-frmRankings::frmRankings(Game& game, QWidget* parent)
+frmRankings::frmRankings(PublicVariables game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), model_(game) {
   QWidget* client = MakeFixedBorderWindow(this, "frmRankings", 355, 513, kBackground);
   const QFont rowFont = fonts::Make("MS Sans Serif", 9.75);

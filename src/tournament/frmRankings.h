@@ -16,7 +16,7 @@ class ClickLabel;
 class frmRankings : public QDialog {
  public:
   // Loads the window: reads the standings file and fills page 1.
-  frmRankings(Game& game, QWidget* parent);
+  frmRankings(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed. A file
   // that cannot be read shows the message instead, and no window.
   static void ShowModal(Game& game, QWidget* parent);

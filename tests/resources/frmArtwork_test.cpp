@@ -2,11 +2,13 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <set>
 #include <vector>
 
 #include "resources/Artwork.h"
 #include "resources/Fonts.h"
+#include "resources/PagePictures.h"
 #include "table/View.h"
 
 namespace holdem::art {
@@ -41,6 +43,59 @@ TEST(Artwork, EveryPictureHasItsSize) {
   EXPECT_EQ(Logo(109, 108).size(), QSize(109, 108));
   EXPECT_EQ(Logo(72, 72).size(), QSize(72, 72));
   EXPECT_TRUE(AppIcon().availableSizes().contains(QSize(48, 48)));
+}
+
+// How sharp a picture's edges are, laid on white: the sum of the squared
+// steps in grey between neighbouring pixels. A picture enlarged by two
+// spreads each step over two pixels, which halves it.
+double Sharpness(QImage picture) {
+  picture.setDevicePixelRatio(1);
+  QImage image(picture.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter(&image).drawImage(0, 0, picture);
+  double sum = 0;
+  for (int y = 0; y + 1 < image.height(); ++y)
+    for (int x = 0; x + 1 < image.width(); ++x) {
+      const int g = qGray(image.pixel(x, y));
+      const int dx = qGray(image.pixel(x + 1, y)) - g, dy = qGray(image.pixel(x, y + 1)) - g;
+      sum += dx * dx + dy * dy;
+    }
+  return sum;
+}
+
+// On a screen scaled to 200 % every picture is drawn with four device pixels
+// to each pixel of the layout, not enlarged from the 1x picture: its edges
+// stay as sharp as at 1x.
+TEST(Artwork, PicturesAreDrawnAtTheDevicePixelRatio) {
+  struct Case {
+    const char* name;
+    const QPixmap& at1;
+    const QPixmap& at2;
+  };
+  const Case cases[] = {
+      {"face", CardFace(38), CardFace(38, 2)},
+      {"back", CardBack(), CardBack(2)},
+      {"table", TablePicture(), TablePicture(2)},
+      {"arrow", ArrowLeft(), ArrowLeft(2)},
+      {"button", DealerButton(), DealerButton(2)},
+      {"winning", WinningPicture(), WinningPicture(2)},
+      {"logo", Logo(72, 72), Logo(72, 72, 2)},
+      {"page", PagePicture(Page::Rules1), PagePicture(Page::Rules1, 2)},
+      {"bulb", LightBulb(), LightBulb(2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.at2.devicePixelRatio(), 2.0);
+    EXPECT_EQ(c.at2.size(), c.at1.size() * 2);
+    EXPECT_EQ(c.at2.deviceIndependentSize(), QSizeF(c.at1.size()));
+    const QImage enlarged =
+        Image(c.at1).scaled(c.at2.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(Sharpness(Image(c.at2)), 1.3 * Sharpness(enlarged));
+  }
+  // The same picture is kept for each ratio.
+  EXPECT_EQ(CardFace(38, 2).cacheKey(), CardFace(38, 2).cacheKey());
+  EXPECT_EQ(CardFace(38).cacheKey(), CardFace(38, 1).cacheKey());
+  EXPECT_EQ(AppIcon().pixmap(QSize(48, 48), 2.0).size(), QSize(96, 96));
 }
 
 TEST(Artwork, CardsOutsideTheDeckHaveNoPicture) {

@@ -10,9 +10,10 @@
 namespace holdem {
 namespace {
 
-// The player brings the packed sounds in from its static library.
+// The sound output brings the packed sounds in when the first sound loads it.
 TEST(SoundPlayer, EverySoundIsPackedInTheResources) {
   SoundPlayer player;
+  player.Play("");
   for (const char* name : {"BUTTONCLICK", "DEAL", "WONHAND", "LOSTHAND", "MOVED", "TWOMOVED",
                            "THREEMOVED", "FOURMOVED", "FIVEMOVED", "SIXMOVED", "GAMEOVER", "WIN"}) {
     QFile file(QStringLiteral(":/sounds/%1.wav").arg(name));
@@ -24,6 +25,7 @@ TEST(SoundPlayer, EverySoundIsPackedInTheResources) {
 // Qt's own WAVE reader accepts what the synthesiser wrote.
 TEST(SoundPlayer, QtDecodesThePackedSounds) {
   SoundPlayer player;
+  player.Play("");
   for (const char* name : {"BUTTONCLICK", "WIN"}) {
     QSoundEffect effect;
     effect.setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(name)));
@@ -46,7 +48,15 @@ TEST(SoundPlayer, PlaysKnownAndUnknownNamesWithoutFuss) {
   player.Play("");
   player.Play("DEAL");
   QCoreApplication::processEvents();
-  SUCCEED();
+  EXPECT_TRUE(player.Loaded()) << "the sound output lies beside the program";
+}
+
+// Nothing of the sound output is loaded before the first sound.
+TEST(SoundPlayer, LoadsTheSoundOutputAtTheFirstSound) {
+  SoundPlayer player;
+  EXPECT_FALSE(player.Loaded());
+  player.Play("BUTTONCLICK");
+  EXPECT_TRUE(player.Loaded());
 }
 
 }  // namespace

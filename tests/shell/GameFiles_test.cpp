@@ -330,6 +330,7 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
       {"Players above 1000", manyPlayers},
       {"Players negative", withHeader("-8,3,2,100")},
       {"Players zero", withHeader("0,3,2,100")},
+      {"Players not whole tables", withHeader("7,3,2,100")},
       {"Hand negative", withHeader("8,-1,2,100")},
       {"Hand at its limit", withHeader("8,32767,2,100")},
       {"dealer seat 9", withHeader("8,3,9,100")},
@@ -371,16 +372,14 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
     EXPECT_EQ(host.msgBoxes[0].icon, MsgIcon::Exclamation);
     EXPECT_TRUE(Unchanged(before)) << what;
   }
-  // The valid file and a game of an odd size still open afterwards.
-  for (const std::string& good : {valid, withHeader("7,3,2,100")}) {
-    host.msgBoxes.clear();
-    host.fileAnswers = {WriteSave("good.sgf", good)};
-    game.mnuOpen_Click();
-    EXPECT_TRUE(host.msgBoxes.empty());
-    EXPECT_EQ(game.Hand, 4);
-    EXPECT_EQ(game.roster.PlayerName[7], "P7");
-  }
-  EXPECT_EQ(game.Players, 7);
+  // The valid file still opens afterwards.
+  host.msgBoxes.clear();
+  host.fileAnswers = {WriteSave("good.sgf", valid)};
+  game.mnuOpen_Click();
+  EXPECT_TRUE(host.msgBoxes.empty());
+  EXPECT_EQ(game.Hand, 4);
+  EXPECT_EQ(game.roster.PlayerName[7], "P7");
+  EXPECT_EQ(game.Players, 8);
 }
 
 // A save, the settings and the standings: every file the game replaces.

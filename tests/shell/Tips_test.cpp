@@ -51,9 +51,9 @@ class TipsTest : public ::testing::Test {
   testing::FakeHost host;
   testing::ScriptedRandom rnd;
   Game game{host, rnd};
-  TipOfTheDay tips{game};
   const testing::TempFolder temp{"holdem_tips"};
   const fs::path folder = temp.Path();
+  TipOfTheDay tips{game, rnd, temp.AppPath()};
 
   void SetUp() override { game.AppPath = temp.AppPath(); }
 
@@ -107,7 +107,7 @@ TEST_F(TipsTest, BlankLinesAreTipsThatShowNothing) {
 TEST_F(TipsTest, NoFileExplainsHowToMakeOneAndNextTipDoesNothingVisible) {
   for (const bool folderInItsPlace : {false, true}) {
     if (folderInItsPlace) fs::create_directory(TipFile());
-    TipOfTheDay fresh(game);
+    TipOfTheDay fresh(game, rnd, game.AppPath);
     fresh.Form_Load();
     EXPECT_TRUE(fresh.Tips.empty());
     EXPECT_EQ(fresh.lblTipText, MissingTipsText());

@@ -119,6 +119,21 @@ TEST_F(frmHelpTest, NextAndPreviousSwitchPagesAndButtons) {
   EXPECT_EQ(state(), (ViewerState{Page::Rules1, false, true}));
 }
 
+// Run also on a screen scaled to 200 %: the logo and the pages are drawn at
+// the screen's ratio, in boxes of their design size.
+TEST_F(frmHelpTest, PicturesAtTheScreensScale) {
+  const qreal ratio = w.devicePixelRatioF();
+  frmAbout about(&w);
+  frmHelp help(&w);
+  auto* logo = about.findChild<QLabel*>("Picture1");
+  EXPECT_EQ(logo->pixmap().devicePixelRatio(), ratio);
+  EXPECT_EQ(logo->size(), QSize(72, 72));
+  auto* page = help.findChild<QLabel*>("picHelp");
+  EXPECT_EQ(page->pixmap().devicePixelRatio(), ratio);
+  EXPECT_EQ(page->pixmap().cacheKey(), art::PagePicture(Page::Help1, ratio).cacheKey());
+  EXPECT_EQ(page->geometry(), QRect(8, 8, 401, 473));
+}
+
 // No control box: only their Close controls close them, never Escape.
 TEST_F(frmHelpTest, EscapeClosesNoneOfTheThree) {
   frmHelp help(&w);

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "FakeHost.h"
+#include "GameSnapshot.h"
 #include "TempFolder.h"
 #include "table/Game.h"
 #include "tournament/NewGameForms.h"
@@ -63,19 +63,7 @@ class GameFolder : public ::testing::Test {
   }
 
   // Everything a failed load or save must leave as it was.
-  std::string Snapshot() const {
-    const RosterHeader all{1000, game.Hand, game.DealerSeat, game.SmallBlind};
-    std::ostringstream s;
-    s << FormatRoster(all, game.roster) << game.Players << ',' << game.PlayersLeft << ','
-      << game.NextFinisher << ',' << game.P1Finish << ',' << game.GameSpeed << ','
-      << game.SavedGamePath << ',' << game.GameIsOver << ',' << game.FileIsDirty << ',' << game.D
-      << ',' << game.lblBlind.Caption << ',' << game.lblGoodLuck.Caption << ','
-      << game.picTableMoney << ',' << game.NumTables << ',';
-    for (int s2 = 1; s2 <= 8; ++s2)
-      s << game.SeatName[s2] << '|' << game.Bank[s2] << '|' << game.lblName[s2].Caption << '|';
-    for (const auto& t : game.Timers) s << t.Enabled;
-    return s.str();
-  }
+  std::string Snapshot() const { return GameSnapshot(game); }
 
   // The game is as the snapshot shows it; a failure names the first change.
   ::testing::AssertionResult Unchanged(const std::string& before) const {

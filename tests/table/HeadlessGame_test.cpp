@@ -31,7 +31,7 @@ TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
       {1000, 13, Policy::Random, 0, 32000, false, 3},
       {8, 14, Policy::Random, 800000, 32000, false, 5},
       {80, 15, Policy::Random, 8000000, 32000, false, 4},
-      {200, 16, Policy::Random, 20000000},
+      {200, 16, Policy::Random, 12000000},
       {1000, 17, Policy::Random, 6000000, 32000, false, 2},
   };
   for (const HeadlessSetup& setup : setups) {

@@ -84,6 +84,12 @@ TEST_F(frmBetAmountTest, TabMovesTheFocusInTheTabOrder) {
   }
   EXPECT_EQ(dialog.txtBetAmount()->text(), "500") << "Tab types nothing";
   EXPECT_TRUE(dialog.isVisible());
+
+  // Enter presses the button that has the focus.
+  EXPECT_EQ(focused(), "cmdOK");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(game.P1BetAmount, 900);
 }
 
 TEST_F(frmBetAmountTest, AccessKeysPressTheirButtonsFromTheBox) {

@@ -166,6 +166,27 @@ TEST_F(frmMainTest, ArrowsPointTowardsTheTable) {
   }
 }
 
+// Run also on a screen scaled to 200 % (QT_SCALE_FACTOR=2): the pictures are
+// drawn at the screen's ratio and the layout stays that of the design.
+TEST_F(frmMainTest, PicturesAtTheScreensScale) {
+  const qreal ratio = w.devicePixelRatioF();
+  game.icard[4] = {kCardBack, true};
+  game.icard[17] = {51, true};
+  game.iArrow[2] = game.iButton[6] = game.picTableMoney = true;
+  w.Sync();
+  for (const char* name : {"icard(4)", "icard(17)", "iArrow(2)", "iButton(6)", "picTableMoney"})
+    EXPECT_EQ(Label(name)->pixmap().devicePixelRatio(), ratio) << name;
+  EXPECT_EQ(Label("icard(4)")->pixmap().cacheKey(), frmDeck::hidden(ratio).cacheKey());
+  EXPECT_EQ(Label("icard(17)")->pixmap().cacheKey(), frmDeck::ideck(51, ratio).cacheKey());
+  EXPECT_EQ(Label("icard(4)")->geometry(), QRect(96, 56, 75, 99));
+  EXPECT_EQ(Label("icard(17)")->geometry(), QRect(200, 208, 71, 96));
+  EXPECT_EQ(Label("iArrow(2)")->geometry(), QRect(192, 376, 34, 16));
+  EXPECT_EQ(w.centralWidget()->size(), QSize(755, 508));
+  // The table behind them too.
+  const QImage table = w.centralWidget()->grab().toImage();
+  EXPECT_EQ(table.size(), QSize(755, 508) * ratio);
+}
+
 TEST_F(frmMainTest, SyncMirrorsCaptionsVisibilityAndPictures) {
   game.lblName[2] = {"Alice", true};
   game.lblBank[2] = {"12,450", true};

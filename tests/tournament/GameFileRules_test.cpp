@@ -72,6 +72,7 @@ TEST_F(GameFolder, ASaveThatCannotBePlayedToItsEndIsNotOpened) {
       {"a stack of odd dollars", [](GameFile& f) { f.roster.PlayerBank[3] = 2001; }},
       {"a stack of fifties", [](GameFile& f) { f.roster.PlayerBank[60] = 2050; }},
       {"blinds of odd dollars", [](GameFile& f) { f.header.SmallBlind = 150; }},
+      {"a field that is not whole tables", [](GameFile& f) { f.header.Players = 100; }},
   };
   StartNewGame("Tournament", "80");
   game.Tick(TimerId::DealHole);
@@ -100,7 +101,7 @@ TEST_F(GameFolder, EveryGamePlayCanSaveOpens) {
          }
        }},
       {"saved after player 1 went out", [](GameFile& f) { SwapSlots(f.roster, 1, 121, 1); }},
-      {"an odd field", [](GameFile& f) { f.header.Players = 13; }},
+      {"a field of two tables", [](GameFile& f) { f.header.Players = 16; }},
   };
   for (const auto& [what, change] : playable) {
     GameFile f = Tournament200();

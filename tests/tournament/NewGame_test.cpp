@@ -226,6 +226,35 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
   }
 }
 
+// A failed new game puts the speed back as it was, check marks included,
+// also a speed from the settings file that no menu item names.
+TEST_F(GameFolder, AFailedNewGameRestoresTheSpeedAndItsMarks) {
+  testing::fs::remove(dir / "gamedata.dat");
+  for (const int16_t speed : {0, 4, 2, 3}) {
+    game.GameSpeed = speed;
+    game.mnuFastSpeed.Checked = false;
+    game.mnuMediumSpeed.Checked = true;  // as the window is designed
+    game.mnuSlowSpeed.Checked = false;
+    game.ApplyGameSpeed();
+    game.Enable(TimerId::BetTurn);  // a hand running
+    const auto timers = game.Timers;
+    const std::array<bool, 3> marks = {game.mnuFastSpeed.Checked, game.mnuMediumSpeed.Checked,
+                                       game.mnuSlowSpeed.Checked};
+    AnswerNewGame("Single Table", "80", "Fast");
+    game.NewGame();
+    EXPECT_EQ(game.GameSpeed, speed);
+    EXPECT_EQ((std::array<bool, 3>{game.mnuFastSpeed.Checked, game.mnuMediumSpeed.Checked,
+                                   game.mnuSlowSpeed.Checked}),
+              marks)
+        << speed;
+    for (int i = 0; i < kTimerCount; ++i) {
+      EXPECT_EQ(game.Timers[i].Interval, timers[i].Interval) << speed << " timer " << i;
+      EXPECT_EQ(game.Timers[i].Enabled, timers[i].Enabled) << speed << " timer " << i;
+    }
+    game.Disable(TimerId::BetTurn);
+  }
+}
+
 TEST_F(GameFolder, ASavedGameBringsBackItsRosterAndHeader) {
   const std::string text = SavedGame(80, 12, 3, 400, 6);
   game.SavedGamePath = WriteSave("late.sgf", text);
