@@ -155,6 +155,19 @@ TEST_F(BalanceTablesTest, PlayersWhoFitOnlyWithPlayerOnesSlotKeepTheirTable) {
   EXPECT_EQ(IdAt(1), 1);
 }
 
+// With 63 tables in play the scan never weighs table 63 for the emptiest.
+// Left with one player there while every other table holds seven, it would
+// stay in play with nobody to play against; it closes instead.
+TEST_F(BalanceTablesTest, ALonePlayerOnATableTheScanPassesOverIsNotLeftThere) {
+  g.Players = 1000;
+  for (int t = 1; t <= 62; ++t) Seat(t, 7);
+  Seat(63, 1);
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 62);
+  EXPECT_EQ(Count(63), 0);
+  EXPECT_EQ(IdAt(8), SlotOf(63, 1)) << "the first empty seat in slot order";
+}
+
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
   struct Case {
     std::initializer_list<int> tables;
