@@ -101,8 +101,9 @@ def failing_tests(build_dir):
                     timeout=900)
     if code == 0:
         return []
+    listed = out.split("The following tests FAILED:", 1)[-1] if "FAILED:" in out else ""
     failed = [l.split(" - ", 1)[1].split(" (")[0].strip()
-              for l in out.split("\n") if " - " in l and "(" in l and l.startswith("\t")]
+              for l in listed.split("\n") if " - " in l and "(" in l and l.startswith("\t")]
     return failed or ["(suite failed: " + out.strip().split("\n")[-1] + ")"]
 
 

@@ -513,6 +513,13 @@ TEST(ComputerDecision, BetQuotientRoundsBeforeRoundOnlyAtTableOne) {
   t.stack = 7000;  // 3.5 rounds to 4 either way
   ScriptedRandom rnd{0.0f, 0.0f};
   EXPECT_EQ(DecideComputerSeat(rnd, t).amount, 400);
+  // f = 7 on 21,000: 73.5 in single precision, 73.4999.. in double.
+  t.stack = 21000;
+  for (auto [q, amount] : {std::pair{BetQuotient::Single, 7400}, {BetQuotient::Double, 7300}}) {
+    t.quotient = q;
+    ScriptedRandom draws{0.0f, 6.0f / 19};
+    EXPECT_EQ(DecideComputerSeat(draws, t).amount, amount);
+  }
 }
 
 // Each case's draws are all used: a step reached always draws, whatever

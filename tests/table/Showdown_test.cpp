@@ -255,6 +255,19 @@ TEST_F(ShowdownTest, SeatAtTheFourthLevelHasNoShareAboveIt) {
   EXPECT_EQ(Paid(6), "");
 }
 
+// Totals $100, $100, $200 .. $500: the two equal totals make one level, so
+// the levels are 100 to 400 and only seat 6 reaches above $400.
+TEST_F(ShowdownTest, EqualTotalsShareOneLevel) {
+  const int16_t codes[] = {0, 11, 150, 150, 150, 60, 139};
+  const int32_t totals[] = {0, 100, 100, 200, 300, 400, 500};
+  for (int s = 1; s <= 6; ++s) In(s, 0, totals[s], codes[s], kTwoPair);
+  EndHand();
+
+  EXPECT_EQ(Paid(1), "Paid $600");
+  EXPECT_EQ(Paid(5), "Paid $900");
+  EXPECT_EQ(Paid(6), "Paid $100");
+}
+
 TEST_F(ShowdownTest, LastSeatInTheHandTakesEverythingUnseen) {
   In(1, 2000, 400, 199);
   Folded(2, 900, 100);

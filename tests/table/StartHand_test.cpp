@@ -189,6 +189,24 @@ TEST_F(StartHandTest, HoleCardsOneTickPerCardPassingEmptySeats) {
   EXPECT_EQ(host.CountSound("DEAL"), 4);
 }
 
+// A full table: eight ticks give every first card, from the seat after the
+// dealer round to the dealer; the ninth gives that first seat its second.
+TEST_F(StartHandTest, FirstCardsGoRoundBeforeTheSecond) {
+  Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
+  StartHand(8);  // dealer 1
+  auto shown = [&](int from, int to) {
+    std::string s;
+    for (int k = from; k <= to; ++k) s += game.icard[k].Visible ? "x" : ".";
+    return s;
+  };
+  for (int t = 0; t < 7; ++t) Tick();
+  EXPECT_EQ(shown(1, 16), ".xxxxxxx........");
+  Tick();
+  EXPECT_EQ(shown(1, 16), "xxxxxxxx........");
+  Tick();
+  EXPECT_EQ(shown(1, 16), "xxxxxxxx.x......");
+}
+
 TEST_F(StartHandTest, NoDealSoundWhenSoundIsUnchecked) {
   Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});
   game.mnuSound.Checked = false;
