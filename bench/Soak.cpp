@@ -102,7 +102,8 @@ void Games(long perSize, uint32_t firstSeed, Tally& tally) {
       hands += o.hands;
       reopened += o.reopened;
       won += o.over && !o.player1Out;
-      bool stalled = !o.over;
+      // A game cut short by a broken rule is not a stall.
+      bool stalled = !o.over && o.faults.empty();
       const std::string game = std::to_string(players) + " players";
       for (const auto& fault : o.faults) {
         Report(game.c_str(), setup.seed, fault);

@@ -63,15 +63,24 @@ def read_mutations(path):
 def copy_tree(scratch):
     files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard"], cwd=ROOT,
                            check=True, capture_output=True, text=True).stdout.split("\n")
-    for name in filter(None, files):
+    wanted = set(filter(None, files))
+    tree = os.path.join(scratch, "src-tree")
+    for folder, _, names in os.walk(tree):
+        for n in names:  # files the working tree no longer has
+            path = os.path.join(folder, n)
+            if os.path.relpath(path, tree) not in wanted:
+                os.remove(path)
+    for name in wanted:
         src = os.path.join(ROOT, name)
         if not os.path.isfile(src):
             continue
         dst = os.path.join(scratch, "src-tree", name)
         os.makedirs(os.path.dirname(dst), exist_ok=True)
-        # Keep the copy's time stamps so an unchanged file is not rebuilt.
+        # Only changed files are written, and with a fresh time stamp, so that
+        # the build redoes exactly what changed.
         if not os.path.exists(dst) or open(src, "rb").read() != open(dst, "rb").read():
-            shutil.copy2(src, dst)
+            shutil.copyfile(src, dst)
+            shutil.copymode(src, dst)
 
 
 def run(cmd, cwd, timeout=None):
@@ -116,6 +125,8 @@ def main():
         if code:
             sys.exit(out)
     code, out = build(tree, build_dir, args.jobs)
+    if code:  # a file added or removed makes the first build configure again
+        code, out = build(tree, build_dir, args.jobs)
     if code:
         sys.exit("mutate: the unchanged tree does not build\n" + out[-3000:])
     if failing_tests(build_dir):

@@ -89,6 +89,13 @@ void Game::BalanceTables() {
       }
     }
 
+    // The scan can pass over a table in play for the emptiest (the one that
+    // just lost the fullest comparison); left with a lone player, that table
+    // could deal no hand, so it is weighed after all.
+    for (int t = 1; t <= NumTables; ++t) {
+      if (TableCount[t] == 1 && TableCount[EmptiestTable] > 1) EmptiestTable = t;
+    }
+
     if (NumTables < 2) {
       lblGoodLuck.Caption = "Final Table!";
       break;

@@ -214,7 +214,9 @@ TEST_F(BettingTest, Player1DueAsTheClosingSeat) {
                                               : TimerId::BetTurn);
     Tick();
     EXPECT_EQ(ButtonsUp(), c.asked) << static_cast<int>(c.deal) << " " << c.highBet;
-    if (!c.asked) EXPECT_TRUE(Running().has_value());
+    if (!c.asked) {
+      EXPECT_TRUE(Running().has_value());
+    }
   }
 
   Seat({5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000});

@@ -89,12 +89,17 @@ TEST(EvaluateSeat, CodesNamesAndBestRanks) {
       {"9h 8h 7s 6c 5h", 43, "Straight", {}},
       {"Ah 9h 5h 3h 5c", 148, "Fives", {}},  // a pair comes before four to a flush
   };
+  // The lookup tables are built from the readable rule, so the rule itself
+  // is held to the cases too: a wrong rule would make matching wrong tables.
   for (const auto& c : cases) {
-    const SeatEvaluation e = EvaluateSeat(CardsOf(c.cards), CountOf(c.cards));
-    EXPECT_EQ(e.code, c.code) << c.cards;
-    EXPECT_STREQ(e.Name(), c.name) << c.cards;
-    for (size_t k = 0; k < c.best.size(); ++k)
-      EXPECT_EQ(e.BestRank(static_cast<int>(k) + 1), c.best[k]) << c.cards << " position " << k + 1;
+    for (auto evaluate : {EvaluateSeat, EvaluateSeatByRule}) {
+      const SeatEvaluation e = evaluate(CardsOf(c.cards), CountOf(c.cards));
+      EXPECT_EQ(e.code, c.code) << c.cards;
+      EXPECT_STREQ(e.Name(), c.name) << c.cards;
+      for (size_t k = 0; k < c.best.size(); ++k)
+        EXPECT_EQ(e.BestRank(static_cast<int>(k) + 1), c.best[k])
+            << c.cards << " position " << k + 1;
+    }
   }
 }
 

@@ -185,6 +185,42 @@ TEST_F(HandEndTest, GameGoesOnWithBlindsFromTheCountBeforeTheEliminations) {
   EXPECT_TRUE(host.dialogsShown.empty());
 }
 
+// An 80-player game down to table 1 (seats 1..7) and two players at table
+// 2. Table 2 plays its hand before the eliminations, so its loser is placed
+// in the same pass as table 1's; then table 2 closes into table 1.
+TEST_F(HandEndTest, OtherTablesPlayBeforeThePlacesAreGiven) {
+  g.Players = 80;
+  g.NumTables = 2;
+  int16_t place = 80;
+  for (int slot = 1; slot <= 80; ++slot) {
+    const bool in = slot <= 7 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6);
+    if (!in) g.roster.PlayerFinish[slot] = place--;
+  }
+  g.NextFinisher = place;  // 9
+  g.PlayersLeft = 9;
+  for (int s = 3; s <= 7; ++s) g.Bank[s] = g.roster.PlayerBank[s] = 2000;
+  Stake(1, 5000, 400, 11);
+  Stake(2, 5000, 400, 150);
+  // Table 2: seat 3 posts its last $100 as the small blind; the button, seat
+  // 6, holds the king of diamonds and beats the board's straight flush.
+  g.roster.PlayerBank[SlotOf(2, 3)] = 100;
+  g.roster.PlayerBank[SlotOf(2, 6)] = 4000;
+  g.TableDealer[2] = 4;
+  for (int i = 0; i < 52; ++i) rnd.Push(0.0f);
+  rnd.Push({0.0f, 0.99f});  // seat 3 stays in for nothing
+  for (int street = 2; street <= 4; ++street) rnd.Push({0.99f, 0.99f});  // two checks
+  g.TimerHandOver_Timer();
+
+  EXPECT_EQ(g.TableDealer[2], 6);
+  EXPECT_EQ(g.roster.PlayerFinish[SlotOf(2, 3)], 9);
+  EXPECT_EQ(g.NextFinisher, 8);
+  EXPECT_EQ(g.NumTables, 1);
+  int32_t winner = 0;
+  for (int slot = 1; slot <= 8; ++slot)
+    if (g.roster.PlayerID[slot] == SlotOf(2, 6)) winner = g.roster.PlayerBank[slot];
+  EXPECT_EQ(winner, 4100);
+}
+
 TEST(FinishedCaption, OrdinalSuffixes) {
   const std::pair<int, const char*> cases[] = {
       {1, "1st"},     {2, "2nd"},      {3, "3rd"},     {4, "4th"},     {10, "10th"},

@@ -186,6 +186,27 @@ TEST_F(PlayerActionsTest, FoldChoosesTheMarkAgainOnlyFromSeatOneOrTwo) {
   }
 }
 
+// Player 1's call passes the turn over folded seat 2 to seat 3, which holds
+// the mark: its tick closes the round, showing "Checked" only pre-flop.
+TEST_F(PlayerActionsTest, CallThatHandsTheTurnToTheClosingSeat) {
+  const struct {
+    int16_t betRound;
+    const char* caption;
+    TimerId next;
+  } cases[] = {{1, "Checked", TimerId::DealFlop}, {2, "", TimerId::DealTurn}};
+  for (const auto& c : cases) {
+    Player1ToAct(5, c.betRound, 3, 400, 0);
+    game.InHand[2] = false;
+    game.RoundBet[3] = 400;
+    game.lblBet[3].Caption = "Raised to $400";
+    Click(2);
+    ASSERT_EQ(game.CurrentPlayer, 3);
+    Tick();
+    EXPECT_EQ(game.lblBet[3].Caption, c.caption) << c.betRound;
+    EXPECT_EQ(Running(), c.next) << c.betRound;
+  }
+}
+
 TEST_F(PlayerActionsTest, TurnPassesOverSeatsOutOfTheHand) {
   Player1ToAct(5, 2, 0, 0, 0);
   game.InHand[2] = false;

@@ -95,6 +95,25 @@ TEST_F(BalanceTablesTest, TwoTablesMergeIntoTheFinalTable) {
   EXPECT_EQ(host.sounds, std::vector<std::string>{"THREEMOVED"});
 }
 
+// The passes stop at an emptiest table of five beside a fullest of at most
+// six, but two tables of four still merge.
+TEST_F(BalanceTablesTest, EvenTablesStopOnlyFromFivePlayersUp) {
+  struct Case {
+    std::initializer_list<int> counts;
+    int16_t tables;
+    int first, second;
+  };
+  const Case cases[] = {{{4, 4}, 1, 8, 0}, {{5, 6}, 2, 5, 6}, {{5, 5}, 2, 5, 5}};
+  for (const Case& c : cases) {
+    for (int t = 1; t <= 2; ++t) Seat(t, 0);
+    Seat(c.counts);
+    g.BalanceTables();
+    EXPECT_EQ(g.NumTables, c.tables) << Count(1) << " " << Count(2);
+    EXPECT_EQ(Count(1), c.first);
+    EXPECT_EQ(Count(2), c.second);
+  }
+}
+
 TEST_F(BalanceTablesTest, PlayerOneStaysWhenTableOneIsFullest) {
   Seat({8, 5, 4});
   g.BalanceTables();
@@ -134,6 +153,19 @@ TEST_F(BalanceTablesTest, PlayersWhoFitOnlyWithPlayerOnesSlotKeepTheirTable) {
   EXPECT_EQ(Count(3), 5);
   EXPECT_EQ(Count(4), 0);
   EXPECT_EQ(IdAt(1), 1);
+}
+
+// With 63 tables in play the scan never weighs table 63 for the emptiest.
+// Left with one player there while every other table holds seven, it would
+// stay in play with nobody to play against; it closes instead.
+TEST_F(BalanceTablesTest, ALonePlayerOnATableTheScanPassesOverIsNotLeftThere) {
+  g.Players = 1000;
+  for (int t = 1; t <= 62; ++t) Seat(t, 7);
+  Seat(63, 1);
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 62);
+  EXPECT_EQ(Count(63), 0);
+  EXPECT_EQ(IdAt(8), SlotOf(63, 1)) << "the first empty seat in slot order";
 }
 
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {

@@ -277,6 +277,23 @@ TEST_F(GameFolder, ASavedGameBringsBackItsRosterAndHeader) {
   EXPECT_EQ(FormatRoster(h, game.roster), text);
 }
 
+// The places still to give are counted from the records without a place,
+// chips or not: a player left with nothing and no place yet takes the next
+// place at the next hand end. (Balancing then counts the players with chips.)
+TEST_F(GameFolder, PlayersLeftCountsThoseWithoutAPlace) {
+  Roster r;
+  RosterHeader h;
+  ASSERT_EQ(ParseRoster(SavedGame(80, 12, 3, 400, 6), h, r), RosterReadError::None);
+  int broke = 2;
+  while (r.PlayerBank[broke] <= 0) ++broke;
+  r.PlayerBank[1] += r.PlayerBank[broke];
+  r.PlayerBank[broke] = 0;
+  game.SavedGamePath = WriteSave("broke.sgf", FormatRoster(h, r));
+  ASSERT_TRUE(game.LoadGame());
+  EXPECT_EQ(game.NextFinisher, 6);
+  EXPECT_EQ(game.PlayersLeft, 5);
+}
+
 TEST_F(GameFolder, FinalTableOnlyInATournamentAndPlayerOnesPlaceFromHisRecord) {
   std::string single = SavedGame(8, 4, 2, 200, 2);
   game.SavedGamePath = WriteSave("single.sgf", single);

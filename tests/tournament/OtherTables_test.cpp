@@ -162,6 +162,35 @@ TEST_F(OtherTablesTest, HeadsUpButtonIsTheLargeBlindAndGetsNoOption) {
   EXPECT_EQ(g.CardsKnown, 7);
 }
 
+// The button always moves on, also from a seat that holds chips.
+TEST_F(OtherTablesTest, ButtonMovesAtLeastOneSeat) {
+  SeededRandom seeded{3};
+  rnd.fallback = &seeded;
+  Chips(2, {{3, 4000}, {6, 4000}});
+  g.NumTables = 2;
+  g.TableDealer[2] = 3;
+  g.PlayOtherTables();
+  EXPECT_EQ(g.TableDealer[2], 6);
+  EXPECT_EQ(g.LargeBlindSeat, 6);
+}
+
+// Unlike table 1, the other tables keep the bet's quotient in double
+// precision: f = 7 on $21,000 is 73.4999.., so the bet is $7,300.
+TEST_F(OtherTablesTest, BetQuotientStaysInDoublePrecision) {
+  Chips(2, {{3, 21200}, {6, 4000}});
+  g.NumTables = 2;
+  g.TableDealer[2] = 4;  // moves on to seat 6: seat 3 small blind
+  Shuffle();
+  rnd.Push({0.0f, 0.99f});      // the small blind calls
+  rnd.Push({0.0f, 6.0f / 19});  // on the flop seat 3 (a pair of jacks) bets, f = 7
+  rnd.Push(0.999f);             // seat 6 folds
+  g.PlayOtherTables();
+
+  EXPECT_EQ(rnd.Left(), 0u);
+  EXPECT_EQ(g.BetTotal[3], 200 + 7300);
+  EXPECT_EQ(BankAt(2, 3), 21400);
+}
+
 // A round whose closing seat is not reached (it is not in the hand) stops
 // after its thousandth turn: one check draw a turn.
 TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
