@@ -5,7 +5,9 @@ menu bar, under a virtual display, and prints the medians and the ratios.
 For each run, the two programs are started in turn (the order alternating
 from run to run), each on a fresh process:
   - launch to shown: from starting the process to the X server mapping its
-    first top-level window, as an xev listening on the root window sees it;
+    first top-level window, as an xev listening on the root window sees it
+    (the game's first frame follows when its table picture is ready, which
+    cannot be seen from outside the process);
   - peak memory: the process's high-water mark of resident memory (VmHWM)
     a moment after its window is shown, and its resident memory then.
 Then, a few times, the game's table window with a 1000-player tournament

@@ -30,9 +30,11 @@ inline QPixmap Drawn(int width, int height, const std::function<void(QPainter&)>
 
 // The pictures of one kind, one per device pixel ratio: paint(ratio) draws
 // the picture the first time its ratio is asked for.
+inline qreal UsableRatio(qreal ratio) { return ratio > 0 && ratio <= 8 ? ratio : 1; }
+
 template <class Paint>
 const QPixmap& AtRatio(std::map<qreal, QPixmap>& drawn, qreal ratio, const Paint& paint) {
-  ratio = ratio > 0 && ratio <= 8 ? ratio : 1;
+  ratio = UsableRatio(ratio);
   auto it = drawn.find(ratio);
   if (it == drawn.end()) it = drawn.emplace(ratio, paint(ratio)).first;
   return it->second;

@@ -16,6 +16,15 @@ const QPixmap& CardBack(qreal ratio = 1);            // 73 x 97
 const QPixmap& CardPicture(int picture, qreal ratio = 1);
 // 757 x 527, felt with the maker's logo at its centre.
 const QPixmap& TablePicture(qreal ratio = 1);
+// The table is the one picture the first frame waits for, so the table
+// window has most of it drawn on a thread of its own while it sets itself
+// up: TableImage draws all but its text on any thread; AdoptTablePicture,
+// on the windows' thread, adds the text and keeps the result as
+// TablePicture(ratio) unless one is kept already. Any ratio outside (0, 8]
+// stands for 1, as with every picture.
+bool HasTablePicture(qreal ratio);
+QImage TableImage(qreal ratio);
+void AdoptTablePicture(qreal ratio, QImage image);
 const QPixmap& ArrowLeft(qreal ratio = 1);                    // 34 x 16
 const QPixmap& ArrowRight(qreal ratio = 1);                   // 34 x 16
 const QPixmap& DealerButton(qreal ratio = 1);                 // 34 x 34

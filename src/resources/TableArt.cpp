@@ -107,7 +107,9 @@ void PaintMark(QPainter& p) {
   p.drawLine(QPointF(band.right() - 40, y), QPointF(band.right() + 18, y));
 }
 
-QPixmap PaintTable(qreal ratio) {
+// All of the table but the maker's name: no text, so that it may be drawn
+// on any thread and come out the same.
+QImage PaintTableImage(qreal ratio) {
   QImage image = Canvas(kTableWidth, kTableHeight, ratio);
   image.fill(kWindowGreen);
   {
@@ -123,9 +125,25 @@ QPixmap PaintTable(qreal ratio) {
     PaintTrim(p);
     PaintRail(p);
     PaintBettingLine(p);
+  }
+  return image;
+}
+
+// The maker's name on the windows' thread, where all text is drawn.
+QPixmap FinishTable(QImage image) {
+  {
+    QPainter p(&image);
+    Smooth(p);
     PaintMark(p);
   }
   return QPixmap::fromImage(std::move(image));  // no copy of a picture this size
+}
+
+QPixmap PaintTable(qreal ratio) { return FinishTable(PaintTableImage(ratio)); }
+
+std::map<qreal, QPixmap>& TablePictures() {
+  static std::map<qreal, QPixmap> drawn;
+  return drawn;
 }
 
 // --- The winning picture ---------------------------------------------------
@@ -336,7 +354,16 @@ QPixmap PaintWinning(qreal ratio) {
 
 }  // namespace
 
-const QPixmap& TablePicture(qreal ratio) { return DrawnOnce<PaintTable>(ratio); }
+const QPixmap& TablePicture(qreal ratio) { return AtRatio(TablePictures(), ratio, PaintTable); }
+
+bool HasTablePicture(qreal ratio) { return TablePictures().count(UsableRatio(ratio)) != 0; }
+
+QImage TableImage(qreal ratio) { return PaintTableImage(UsableRatio(ratio)); }
+
+void AdoptTablePicture(qreal ratio, QImage image) {
+  if (!HasTablePicture(ratio))
+    TablePictures().emplace(UsableRatio(ratio), FinishTable(std::move(image)));
+}
 
 const QPixmap& WinningPicture(qreal ratio) { return DrawnOnce<PaintWinning>(ratio); }
 

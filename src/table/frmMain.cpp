@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
+#include <future>
 #include <utility>
 
 #include "resources/Artwork.h"
@@ -81,10 +82,18 @@ QString Name(const char* control, int index) {
 class TableArea : public QWidget {
  public:
   TableArea(QWidget* parent, std::function<void()> onScaleChange)
-      : QWidget(parent), onScaleChange_(std::move(onScaleChange)) {}
+      : QWidget(parent),
+        onScaleChange_(std::move(onScaleChange)),
+        drawnRatio_(devicePixelRatioF()) {
+    // The table picture is all the first frame waits for: it is drawn on a
+    // thread of its own while the window sets itself up.
+    if (!art::HasTablePicture(drawnRatio_))
+      drawing_ = std::async(std::launch::async, art::TableImage, drawnRatio_);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    if (drawing_.valid()) art::AdoptTablePicture(drawnRatio_, drawing_.get());
     QPainter p(this);
     p.fillRect(rect(), QColor(0, 64, 0));
     p.drawPixmap(0, 0, art::TablePicture(devicePixelRatioF()));
@@ -96,6 +105,8 @@ class TableArea : public QWidget {
 
  private:
   std::function<void()> onScaleChange_;
+  qreal drawnRatio_;
+  std::future<QImage> drawing_;  // waited for, at the latest, when the window goes
 };
 
 // Shows a picture drawn at the label's device pixel ratio, so that it is
@@ -193,8 +204,8 @@ frmMain::frmMain(RandomSource& random, QWidget* parent)
       game_(*this, random) {
   setObjectName("frmMain");
   setWindowTitle("Texas Hold'em");
+  BuildTable();  // first: it starts the table picture
   setWindowIcon(art::AppIcon());
-  BuildTable();
   BuildMenus();
   BuildTimers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <future>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,25 @@ int Count(const QImage& image, const QRect& area, Test test) {
 
 QImage Image(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The table window has the table drawn on a thread of its own: all but its
+// text comes out the same on any thread, and the picture kept from it has
+// the text, is kept once, and is never replaced.
+TEST(Artwork, TheTableDrawnOnAnotherThreadIsTheSame) {
+  const qreal ratio = 3;
+  const QImage drawn = std::async(std::launch::async, TableImage, ratio).get();
+  EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+  EXPECT_EQ(drawn, TableImage(ratio)) << "drawn again on this thread";
+  AdoptTablePicture(ratio, drawn);
+  ASSERT_TRUE(HasTablePicture(ratio));
+  const QPixmap& kept = TablePicture(ratio);
+  EXPECT_EQ(kept.size(), drawn.size());
+  const QImage withName = kept.toImage().convertToFormat(drawn.format());
+  EXPECT_NE(withName.copy(QRect(750, 516, 768, 102)), drawn.copy(QRect(750, 516, 768, 102)))
+      << "the maker's name is on the kept table";
+  AdoptTablePicture(ratio, QImage(1, 1, QImage::Format_ARGB32));
+  EXPECT_EQ(&TablePicture(ratio), &kept) << "a kept picture is never replaced";
 }
 
 TEST(Artwork, EveryPictureHasItsSize) {
