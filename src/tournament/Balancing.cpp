@@ -77,15 +77,23 @@ void Game::BalanceTables() {
     // The fullest is the highest-numbered of the largest tables, the emptiest
     // the lowest-numbered of the smallest; a table that just lost the fullest
     // comparison is not weighed for the emptiest in the same step.
+    // The two counts found so far ride along, so that no step waits on a
+    // load from the table just chosen.
     NumTables = 0;
     int FullestTable = kMaxTables;
     int EmptiestTable = 1;
+    int16_t fullest = TableCount[FullestTable];
+    int16_t emptiest = TableCount[EmptiestTable];
     for (int i = 1; i <= kMaxTables; ++i) {
-      if (TableCount[i] > 0) ++NumTables;
-      if (TableCount[kMaxTables + 1 - i] > TableCount[FullestTable]) {
+      const int16_t count = TableCount[i];
+      const int16_t mirrored = TableCount[kMaxTables + 1 - i];
+      if (count > 0) ++NumTables;
+      if (mirrored > fullest) {
         FullestTable = kMaxTables + 1 - i;
-      } else if (TableCount[i] > 0 && TableCount[i] < TableCount[EmptiestTable]) {
+        fullest = mirrored;
+      } else if (count > 0 && count < emptiest) {
         EmptiestTable = i;
+        emptiest = count;
       }
     }
 
