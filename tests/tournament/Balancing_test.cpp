@@ -168,6 +168,18 @@ TEST_F(BalanceTablesTest, ALonePlayerOnATableTheScanPassesOverIsNotLeftThere) {
   EXPECT_EQ(IdAt(8), SlotOf(63, 1)) << "the first empty seat in slot order";
 }
 
+// More than one player there is left alone: the scan takes six as the
+// fewest, and six players a table need no balancing.
+TEST_F(BalanceTablesTest, ATableTheScanPassesOverKeepsItsFourPlayers) {
+  g.Players = 1000;
+  for (int t = 1; t <= 62; ++t) Seat(t, 6);
+  Seat(63, 4);
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 63);
+  EXPECT_EQ(Count(63), 4);
+  for (int slot = 1; slot <= SlotOf(63, 8); ++slot) EXPECT_EQ(IdAt(slot), slot);
+}
+
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
   struct Case {
     std::initializer_list<int> tables;
