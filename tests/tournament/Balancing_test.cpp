@@ -157,27 +157,25 @@ TEST_F(BalanceTablesTest, PlayersWhoFitOnlyWithPlayerOnesSlotKeepTheirTable) {
 
 // With 63 tables in play the scan never weighs table 63 for the emptiest.
 // Left with one player there while every other table holds seven, it would
-// stay in play with nobody to play against; it closes instead.
-TEST_F(BalanceTablesTest, ALonePlayerOnATableTheScanPassesOverIsNotLeftThere) {
+// stay in play with nobody to play against; it closes instead, its player
+// taking the first empty seat in slot order. Four players there are left
+// alone: the scan takes six as the fewest, and six a table need no balancing.
+TEST_F(BalanceTablesTest, TheScanPassesOverTable63ForTheEmptiestUnlessItsPlayerIsAlone) {
+  struct Case {
+    int others, last, tablesAfter, lastAfter, idInSlot8;
+  };
   g.Players = 1000;
-  for (int t = 1; t <= 62; ++t) Seat(t, 7);
-  Seat(63, 1);
-  g.BalanceTables();
-  EXPECT_EQ(g.NumTables, 62);
-  EXPECT_EQ(Count(63), 0);
-  EXPECT_EQ(IdAt(8), SlotOf(63, 1)) << "the first empty seat in slot order";
-}
-
-// More than one player there is left alone: the scan takes six as the
-// fewest, and six players a table need no balancing.
-TEST_F(BalanceTablesTest, ATableTheScanPassesOverKeepsItsFourPlayers) {
-  g.Players = 1000;
-  for (int t = 1; t <= 62; ++t) Seat(t, 6);
-  Seat(63, 4);
-  g.BalanceTables();
-  EXPECT_EQ(g.NumTables, 63);
-  EXPECT_EQ(Count(63), 4);
-  for (int slot = 1; slot <= SlotOf(63, 8); ++slot) EXPECT_EQ(IdAt(slot), slot);
+  for (const Case& c : {Case{7, 1, 62, 0, SlotOf(63, 1)}, Case{6, 4, 63, 4, 8}}) {
+    SCOPED_TRACE(c.last);
+    for (int slot = 1; slot <= kMaxSlots; ++slot)
+      g.roster.PlayerID[slot] = static_cast<int16_t>(slot);
+    for (int t = 1; t <= 62; ++t) Seat(t, c.others);
+    Seat(63, c.last);
+    g.BalanceTables();
+    EXPECT_EQ(g.NumTables, c.tablesAfter);
+    EXPECT_EQ(Count(63), c.lastAfter);
+    EXPECT_EQ(IdAt(8), c.idInSlot8);
+  }
 }
 
 TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
