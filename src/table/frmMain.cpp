@@ -319,9 +319,7 @@ void frmMain::BuildTimers() {
       if (busy_ && handRunsBehind_) {
         // Behind the pot breakdown, standings or floor the hand goes on;
         // anything the tick opens in turn holds further ticks back.
-        const bool behind = std::exchange(handRunsBehind_, false);
-        game_.Tick(id);
-        handRunsBehind_ = behind;
+        WithHandBehind(false, [&] { game_.Tick(id); });
         Sync();
         return;
       }

@@ -85,6 +85,9 @@ class frmMain : public QMainWindow, public Host {
   // goes on behind them (the File menu and the window's close).
   template <class Call>
   void RunWithHandBehind(Call&& call);
+  // Calls call with handRunsBehind_ set to behind, and restores it after.
+  template <class Call>
+  void WithHandBehind(bool behind, Call&& call);
 
   template <class Window>
   void ShowModal(Game& game);
@@ -156,10 +159,15 @@ void frmMain::Run(Call&& call) {
 }
 
 template <class Call>
-void frmMain::RunWithHandBehind(Call&& call) {
-  const bool before = std::exchange(handRunsBehind_, true);
-  Run(std::forward<Call>(call));
+void frmMain::WithHandBehind(bool behind, Call&& call) {
+  const bool before = std::exchange(handRunsBehind_, behind);
+  call();
   handRunsBehind_ = before;
+}
+
+template <class Call>
+void frmMain::RunWithHandBehind(Call&& call) {
+  WithHandBehind(true, [&] { Run(std::forward<Call>(call)); });
 }
 
 }  // namespace holdem

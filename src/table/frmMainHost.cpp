@@ -115,9 +115,7 @@ void frmMain::ShowFloor(Game& game) { ShowWithHandRunning<frmCasinoFloor>(game);
 
 template <class Window>
 void frmMain::ShowWithHandRunning(Game& game) {
-  const bool before = std::exchange(handRunsBehind_, true);
-  ShowModal<Window>(game);
-  handRunsBehind_ = before;
+  WithHandBehind(true, [&] { ShowModal<Window>(game); });
 }
 
 std::optional<std::string> frmMain::FileDialog(FileDialogMode mode, const std::string& title,

@@ -72,6 +72,12 @@ TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
        {{1, 151, 61, 1}, {2, 150, 61}},
        {152, 150, 0, 0, 0, 0, 0, 0},
        "Total Pot: 301   Total Paid: 300   Paid Back: 0   Winners: 2"},
+      // $101 paid back, then $50.50 a winner: the paid sum rounds as it grows
+      // (351.5 to 352, 402.5 to 402), so it meets the pot and no box shows.
+      {"odd pay-back before half-dollar shares",
+       {{1, 100, 61}, {2, 100, 61}, {3, 201, 150}, {4, 1, 0}},
+       {150, 150, 101, 0, 0, 0, 0, 0},
+       nullptr},
   };
   for (const Case& c : cases) {
     FakeHost h;
