@@ -34,6 +34,23 @@ class FixedBorder : public QWidget {
   }
 };
 
+class ScreenChangeWatch : public QObject {
+ public:
+  ScreenChangeWatch(QWidget* widget, std::function<void()> redraw)
+      : QObject(widget), redraw_(std::move(redraw)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ScreenChangeInternal) redraw_();
+    return false;
+  }
+
+ private:
+  std::function<void()> redraw_;
+};
+
 }  // namespace
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
@@ -85,6 +102,10 @@ QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int
   MakeBorderlessWindow(client, "client", width, height, background);
   client->move(kFixedBorder, kFixedBorder);
   return client;
+}
+
+void OnScreenChange(QWidget* widget, std::function<void()> redraw) {
+  new ScreenChangeWatch(widget, std::move(redraw));
 }
 
 void CentreOnParent(QWidget* dialog, QWidget* parent) {

@@ -34,6 +34,10 @@ inline constexpr int kFixedBorder = 3;
 QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int height,
                                const QColor& background);
 
+// Calls redraw each time widget moves to a screen of another scale, where its
+// pictures are drawn again at the new device pixel ratio.
+void OnScreenChange(QWidget* widget, std::function<void()> redraw);
+
 // Places the dialog at the centre of parent's frame; nothing without parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
 // Moves a top-level window to the middle of the screen its owner is on.

@@ -1,6 +1,5 @@
 #include "shell/frmAbout.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -27,7 +26,10 @@ frmAbout::frmAbout(QWidget* parent)
   setWindowTitle("About Texas Hold'em");
 
   const QFont small = fonts::Make("MS Sans Serif", 8.25);
-  logo_ = ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72, devicePixelRatioF()));
+  QLabel* logo =
+      ui::MakePicture(this, "Picture1", Px(120, 120), art::Logo(72, 72, devicePixelRatioF()));
+  // Moved to a screen of another scale, the logo is drawn again at its ratio.
+  OnScreenChange(this, [this, logo] { logo->setPixmap(art::Logo(72, 72, devicePixelRatioF())); });
   ui::MakeText(this, "Label2", Px(1320, 120), "TM", small, QColor(128, 128, 128));
   ui::MakeText(this, "lblTitle", Px(1770, 240), "VELLMOOR TEXAS HOLD'EM",
                fonts::Make("MS Sans Serif", 9.75, true), Qt::white);
@@ -63,13 +65,6 @@ void frmAbout::ShowModal(QWidget* parent) {
 void frmAbout::Act(void (AboutBox::*handler)()) {
   (model_.*handler)();
   if (!model_.Visible) hide();
-}
-
-// Moved to a screen of another scale, the logo is drawn again at its ratio.
-bool frmAbout::event(QEvent* e) {
-  if (e->type() == QEvent::ScreenChangeInternal)
-    logo_->setPixmap(art::Logo(72, 72, devicePixelRatioF()));
-  return QDialog::event(e);
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QLabel;
-
 #include "shell/HelpWindows.h"
 
 namespace holdem {
@@ -22,14 +20,12 @@ class frmAbout : public QDialog {
 
  protected:
   void reject() override {}  // only "[CLOSE]" closes the box
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
   void Act(void (AboutBox::*handler)());
 
   AboutBox model_;
-  QLabel* logo_;
 };
 
 }  // namespace holdem

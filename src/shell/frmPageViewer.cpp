@@ -1,6 +1,5 @@
 #include "shell/frmPageViewer.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +45,10 @@ frmPageViewer::frmPageViewer(const PageViewerDesign& design, QWidget* parent)
 
   DrawPages();
   Mirror();
+  OnScreenChange(this, [this] {
+    DrawPages();
+    Mirror();
+  });
   CentreOnScreen(this);
 }
 
@@ -54,14 +57,6 @@ void frmPageViewer::DrawPages() {
     holders_[i]->setPixmap(art::PagePicture(pages_[i], devicePixelRatioF()));
     holders_[i]->setGeometry(0, 0, 2, 2);  // small and hidden: they only hold the pages
   }
-}
-
-bool frmPageViewer::event(QEvent* e) {
-  if (e->type() == QEvent::ScreenChangeInternal) {
-    DrawPages();
-    Mirror();
-  }
-  return QDialog::event(e);
 }
 
 void frmPageViewer::Act(void (PageViewer::*handler)()) {

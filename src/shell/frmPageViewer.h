@@ -38,7 +38,6 @@ class frmPageViewer : public QDialog {
 
  protected:
   void reject() override {}  // only Close closes the viewer
-  bool event(QEvent* e) override;
 
   // Shows parent's viewer of this kind modally, loading it the first time;
   // returns when it has been hidden.

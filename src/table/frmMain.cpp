@@ -77,14 +77,10 @@ QString Name(const char* control, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
 }
 
-// The client area: dark green behind the table picture. Moved to a screen
-// of another scale, it tells the window to draw its pictures again.
+// The client area: dark green behind the table picture.
 class TableArea : public QWidget {
  public:
-  TableArea(QWidget* parent, std::function<void()> onScaleChange)
-      : QWidget(parent),
-        onScaleChange_(std::move(onScaleChange)),
-        drawnRatio_(devicePixelRatioF()) {
+  explicit TableArea(QWidget* parent) : QWidget(parent), drawnRatio_(devicePixelRatioF()) {
     // The table picture is all the first frame waits for: it is drawn on a
     // thread of its own while the window sets itself up.
     if (!art::HasTablePicture(drawnRatio_))
@@ -98,13 +94,8 @@ class TableArea : public QWidget {
     p.fillRect(rect(), QColor(0, 64, 0));
     p.drawPixmap(0, 0, art::TablePicture(devicePixelRatioF()));
   }
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::ScreenChangeInternal && onScaleChange_) onScaleChange_();
-    return QWidget::event(e);
-  }
 
  private:
-  std::function<void()> onScaleChange_;
   qreal drawnRatio_;
   std::future<QImage> drawing_;  // waited for, at the latest, when the window goes
 };
@@ -215,7 +206,9 @@ frmMain::frmMain(RandomSource& random, QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::BuildTable() {
-  table_ = new TableArea(this, [this] { Sync(); });
+  table_ = new TableArea(this);
+  // Moved to a screen of another scale, the table's pictures are drawn again.
+  OnScreenChange(table_, [this] { Sync(); });
   table_->setObjectName("table");
   table_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(table_);
