@@ -59,7 +59,7 @@ void Game::StartHand() {
   cmdStandings.Visible = false;
   cmdFloor.Visible = false;
   lblBlind.Visible = true;
-  for (int i = 1; i <= 4; ++i) cmdPlay[i].Visible = false;
+  HideActionButtons();
   // A 16-bit count: a damaged save near the limit must not wrap into a
   // negative hand number.
   if (Hand < INT16_MAX) ++Hand;

@@ -36,7 +36,7 @@ void ShowFinishedTable(Game& g) {
     g.iButton[s] = false;
   }
   for (int k = 1; k <= 21; ++k) g.icard[k].Visible = false;
-  for (int i = 1; i <= 4; ++i) g.cmdPlay[i].Visible = false;
+  g.HideActionButtons();
   g.cmdDeal.Visible = g.cmdStandings.Visible = g.cmdFloor.Visible = false;
   g.lblPotLabel.Visible = g.lblPot.Visible = false;
   g.lblGoodLuck.Visible = g.lblBlind.Visible = false;
