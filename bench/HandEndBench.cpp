@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "DeepStack.h"
 #include "FakeHost.h"
 #include "HeadlessGame.h"
 #include "table/Betting.h"
@@ -23,7 +24,6 @@
 namespace holdem::testing {
 namespace {
 
-constexpr int32_t kDeepStack = 6000000;  // player 1 outlasts half the field
 
 struct Stage {
   int16_t tablesAtMost;  // played on until no more tables than this are in play
@@ -50,7 +50,7 @@ struct Prepared {
   Prepared(const Stage& stage, SourceArgs... args) : rnd(args...) {
     for (int i = 0; i < kGamesPerStage; ++i) {
       auto game = std::make_unique<Game>(host, rnd);
-      if (!StartNewGame(*game, 1000, kDeepStack)) {
+      if (!StartNewGame(*game, 1000, DeepStack(1000))) {
         games.clear();
         return;
       }

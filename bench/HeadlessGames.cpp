@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "DeepStack.h"
 #include "HeadlessGame.h"
 
 namespace {
 
+using holdem::testing::DeepStack;
 using holdem::testing::HeadlessSetup;
 using holdem::testing::PlayHeadlessGame;
 using holdem::testing::Policy;
@@ -24,10 +26,6 @@ struct Kind {
 };
 constexpr Kind kKinds[] = {
     {"loose", Policy::Loose, 0}, {"tight", Policy::Tight, 0}, {"deep", Policy::Tight, 1}};
-
-// Enough to outlast everybody, while every stack stays below 2^24, where
-// table 1's single-precision stacks still hold whole dollars exactly.
-int32_t DeepStack(int players) { return players == 1000 ? 6000000 : players * 100000; }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string>
 
+#include "DeepStack.h"
 #include "HeadlessGame.h"
 #include "Table1Hands.h"
 
@@ -75,13 +76,6 @@ void Table1(long hands, uint32_t firstSeed, Tally& tally) {
   }
   std::printf("table 1: %ld hands (%ld with a folded closing seat), %.1f s\n", hands, marked,
               Since(start));
-}
-
-// Enough to outlast everybody, while all the chips of the game stay within
-// 2^24, where table 1's single-precision stacks hold whole dollars exactly
-// (and a saved game can be opened again).
-int32_t DeepStack(int players) {
-  return players == 1000 ? 6000000 : players == 200 ? 12000000 : players * 100000;
 }
 
 void Games(long perSize, uint32_t firstSeed, Tally& tally) {

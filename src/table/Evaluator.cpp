@@ -455,9 +455,7 @@ class LookupTables {
     if (SuitsOfFive(key)) return EvaluateFlush(seatCards, n, key);
     if (n == 7) return EvaluateRiverRanks(key);
     SeatEvaluation e = Unpacked(fewerRanks_.Find(key));
-    // The rank table knows no suits: before the river, four cards of one
-    // suit make the draw that the rule tests right after one pair.
-    if (e.code > kFourToAFlushCode && SuitsOfFour(key)) e.code = kFourToAFlushCode;
+    e.code = WithFlushDraw(e.code, key);
     return e;
   }
 
@@ -465,16 +463,26 @@ class LookupTables {
   int16_t Code(const std::array<int16_t, 8>& seatCards, int cardsKnown) const {
     const int n = std::clamp(cardsKnown, 0, 7);
     const uint64_t key = KeyOf(seatCards, n);
-    if (SuitsOfFive(key)) [[unlikely]] {
-      uint64_t cards = 0;
-      for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
-      const int suit = std::countr_zero(SuitsOfFive(key)) / 4;
-      return byFlushCodes_[cards >> 16 * suit & 0x1FFF];
-    }
+    if (SuitsOfFive(key)) [[unlikely]]
+      return byFlushCodes_[CardBits(seatCards, n) >> 16 * FlushSuit(key) & 0x1FFF];
     if (n == 7) return sevenRanks_.FindCode(key);
-    const int16_t code = fewerRanks_.FindCode(key);
+    return WithFlushDraw(fewerRanks_.FindCode(key), key);
+  }
+
+  // The rank tables know no suits: before the river, four cards of one suit
+  // make the draw that the rule tests right after one pair.
+  static int16_t WithFlushDraw(int16_t code, uint64_t key) {
     return code > kFourToAFlushCode && SuitsOfFour(key) ? kFourToAFlushCode : code;
   }
+
+  // The known cards as bits, 16 a suit.
+  uint64_t CardBits(const std::array<int16_t, 8>& seatCards, int n) const {
+    uint64_t cards = 0;
+    for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
+    return cards;
+  }
+  // The suit that holds five of the known cards.
+  static int FlushSuit(uint64_t key) { return std::countr_zero(SuitsOfFive(key)) / 4; }
 
   // A river hand without five cards of one suit.
   SeatEvaluation EvaluateRiverRanks(uint64_t key) const { return Unpacked(sevenRanks_.Find(key)); }
@@ -483,9 +491,8 @@ class LookupTables {
   // highest first, as the rule orders them. Without branches, since how many
   // cards the flush suit holds cannot be foreseen.
   SeatEvaluation EvaluateFlush(const std::array<int16_t, 8>& seatCards, int n, uint64_t key) const {
-    uint64_t cards = 0;
-    for (int i = 1; i <= n; ++i) cards |= cardBit_[seatCards[i]];
-    const int suit = std::countr_zero(SuitsOfFive(key)) / 4;
+    const uint64_t cards = CardBits(seatCards, n);
+    const int suit = FlushSuit(key);
     const auto mask = static_cast<unsigned>(cards >> 16 * suit & 0x1FFF);
     SeatEvaluation e = Unpacked(byFlushRanks_[mask]);
     // At most two other cards, in the other suits' lanes. A mark at the top

@@ -112,11 +112,11 @@ bool Game::LoadGame() {
   Hand = header.Hand;
   DealerSeat = header.DealerSeat;
   SmallBlind = header.SmallBlind;
+  // A playable game keeps player 1 in slot 1.
+  P1Finish = roster.PlayerFinish[1];
   PlayersLeft = 0;
-  for (int i = 1; i <= Players; ++i) {
-    if (roster.PlayerID[i] == 1) P1Finish = roster.PlayerFinish[i];
+  for (int i = 1; i <= Players; ++i)
     if (roster.PlayerFinish[i] == 0) ++PlayersLeft;
-  }
   NextFinisher = PlayersLeft;
   if (newGame) roster.PlayerName[1] = SeatName[1];
   for (int s = 1; s <= 8; ++s) {

@@ -54,9 +54,7 @@ void PlayTheHand(Game& g, testing::RandomPlayer& player1) {
       FUZZ_CHECK(player1.Act(g), "player 1 is asked with no button to press");
       continue;
     }
-    int running = -1;
-    for (int i = 0; i < kTimerCount; ++i)
-      if (g.Timers[i].Enabled) running = i;
+    const int running = testing::RunningTimer(g);
     if (running < 0) return;
     g.Tick(static_cast<TimerId>(running));
   }

@@ -382,6 +382,19 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
   EXPECT_EQ(game.Players, 8);
 }
 
+// An ended game stays ended when the file opened in its place does not read.
+TEST_F(GameFolder, AFailedOpenAfterAnEndedGameLeavesItEnded) {
+  StartNewGame("Tournament", "80");
+  game.GameIsOver = true;
+  const std::string before = Snapshot();
+  host.msgBoxes.clear();
+  host.fileAnswers = {WriteSave("damaged.sgf", "8,3,2,100\r\n")};
+  game.mnuOpen_Click();
+  EXPECT_EQ(Texts(host), std::vector<std::string>{kNotOpened});
+  EXPECT_TRUE(game.GameIsOver);
+  EXPECT_TRUE(Unchanged(before));
+}
+
 // A save, the settings and the standings: every file the game replaces.
 TEST_F(GameFolder, EveryFileTheGameWritesRespectsTheFileItReplaces) {
   StartNewGame("Tournament", "80");

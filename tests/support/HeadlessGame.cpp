@@ -29,11 +29,6 @@ std::string TemplatePath() {
       .string();
 }
 
-int RunningTimer(const Game& g) {
-  for (int i = 0; i < kTimerCount; ++i)
-    if (g.Timers[i].Enabled) return i;
-  return -1;
-}
 
 class HeadlessGame {
  public:
@@ -268,6 +263,12 @@ void PlayToHandOver(Game& g) {
     if (running < 0 || running == static_cast<int>(TimerId::HandOver)) return;
     g.Tick(static_cast<TimerId>(running));
   }
+}
+
+int RunningTimer(const Game& game) {
+  for (int i = 0; i < kTimerCount; ++i)
+    if (game.Timers[i].Enabled) return i;
+  return -1;
 }
 
 HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup) {

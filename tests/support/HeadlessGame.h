@@ -22,6 +22,9 @@ namespace holdem::testing {
 // template cannot be read.
 bool StartNewGame(Game& game, int16_t players, int32_t player1Chips = 0);
 
+// The hand timer that runs (the first, if several do), or -1 when none does.
+int RunningTimer(const Game& game);
+
 // Runs table 1's hand, player 1 folding when asked, until the hand-end
 // timer is the one to tick.
 void PlayToHandOver(Game& game);

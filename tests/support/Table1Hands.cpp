@@ -4,7 +4,9 @@
 #include <random>
 
 #include "FakeHost.h"
+#include "HeadlessGame.h"
 #include "RandomPlayer.h"
+#include "TableFixture.h"
 #include "table/Game.h"
 
 namespace holdem::testing {
@@ -86,7 +88,7 @@ class HandRun {
         if (game_.EnabledTimerCount() != 0) Fault("a hand timer runs while the buttons are up");
         if (!player_.Act(game_)) return Fault("the buttons are up but none is enabled");
         host_.msgBoxes.clear();  // the refusals of a bet
-      } else if (const int t = Running(); t >= 0) {
+      } else if (const int t = RunningTimer(game_); t >= 0) {
         game_.Tick(static_cast<TimerId>(t));
       } else {
         break;
@@ -108,36 +110,27 @@ class HandRun {
     std::mt19937 rng(seed);
     constexpr std::array<int32_t, 4> kBlinds = {100, 200, 400, 1000};
     game_.SmallBlind = kBlinds[rng() % kBlinds.size()];
-    std::array<int32_t, 9> chips{};
+    std::array<int32_t, 8> chips{};
     int holding = 0;
-    for (int s = 1; s <= 8; ++s) {
-      chips[s] = DrawStack(rng, game_.SmallBlind);
-      holding += chips[s] > 0;
+    for (int32_t& stack : chips) {
+      stack = DrawStack(rng, game_.SmallBlind);
+      holding += stack > 0;
     }
-    for (int s = 1; holding < 2; ++s)
-      if (chips[s] == 0) chips[s] = 1 + static_cast<int32_t>(rng() % 5000), ++holding;
+    for (int i = 0; holding < 2; ++i)
+      if (chips[i] == 0) chips[i] = 1 + static_cast<int32_t>(rng() % 5000), ++holding;
+    SeatPlayers(game_, chips, game_.SmallBlind);
     Roster& r = game_.roster;
     int16_t place = 8;
     for (int s = 1; s <= 8; ++s) {
-      r.PlayerName[s] = "Player " + std::to_string(s);
-      r.PlayerID[s] = static_cast<int16_t>(s);
-      r.PlayerBank[s] = chips[s];
-      r.PlayerFinish[s] = chips[s] > 0 ? 0 : place--;
-      chips_ += chips[s];
+      r.PlayerFinish[s] = r.PlayerBank[s] > 0 ? 0 : place--;
+      chips_ += r.PlayerBank[s];
     }
     game_.P1Finish = r.PlayerFinish[1];
-    game_.Players = 8;
     game_.PlayersLeft = static_cast<int16_t>(holding);
     game_.NextFinisher = game_.PlayersLeft;
     game_.NumTables = 1;
     game_.DealerSeat = static_cast<int16_t>(1 + rng() % 8);
     game_.mnuSound.Checked = rng() % 2;
-  }
-
-  int Running() const {
-    for (int i = 0; i < kTimerCount; ++i)
-      if (game_.Timers[i].Enabled) return i;
-    return -1;
   }
 
   void Record() {
@@ -149,7 +142,7 @@ class HandRun {
     trace_.Add(game_.HighBetIndex);
     trace_.Add(game_.HighBetValue);
     trace_.Add(game_.CurrentPlayer);
-    const int running = Running();
+    const int running = RunningTimer(game_);
     trace_.Add(running);
     if (running != static_cast<int>(TimerId::HandOver) && game_.HighBetIndex > 0 &&
         !game_.InHand[game_.HighBetIndex])

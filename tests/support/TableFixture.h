@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FakeHost.h"
+#include "HeadlessGame.h"
 #include "table/Game.h"
 
 namespace holdem::testing {
@@ -47,9 +48,9 @@ class TableFixture : public ::testing::Test {
   }
 
   std::optional<TimerId> Running() const {
-    for (int i = 0; i < kTimerCount; ++i)
-      if (game.Timers[i].Enabled) return static_cast<TimerId>(i);
-    return std::nullopt;
+    const int running = RunningTimer(game);
+    if (running < 0) return std::nullopt;
+    return static_cast<TimerId>(running);
   }
 
   bool ButtonsUp() const { return game.cmdPlay[1].Visible; }
