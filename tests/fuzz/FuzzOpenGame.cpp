@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string_view>
 
 #include "FakeHost.h"
@@ -23,26 +22,13 @@ namespace {
 // Ticks and clicks enough for any hand; one that needs more has stalled.
 constexpr int kMaxStepsPerHand = 5000;
 
-// The chips of the slots a save writes; no slot beyond them holds any.
+// The chips of the slots a save writes, once the roster is found to keep
+// its rules: no negative stack, chips and places only within the field, and
+// every place given once, to a player without chips.
 int64_t ChipsInPlay(const Game& g) {
-  int64_t chips = 0;
-  for (int slot = 1; slot <= kMaxSlots; ++slot) {
-    FUZZ_CHECK(g.roster.PlayerBank[slot] >= 0, "a negative stack");
-    FUZZ_CHECK(slot <= g.Players || g.roster.PlayerBank[slot] == 0, "chips beyond the field");
-    chips += g.roster.PlayerBank[slot];
-  }
-  return chips;
-}
-
-void CheckPlaces(const Game& g) {
-  std::set<int> places;
-  for (int slot = 1; slot <= g.Players; ++slot) {
-    const int place = g.roster.PlayerFinish[slot];
-    if (place == 0) continue;
-    FUZZ_CHECK(g.roster.PlayerBank[slot] == 0, "a placed player holds chips");
-    FUZZ_CHECK(places.insert(place).second, "two players share a place");
-    FUZZ_CHECK(place > g.NextFinisher && place <= g.Players, "a place out of order");
-  }
+  const testing::RosterTally tally = testing::TallyRoster(g);
+  FUZZ_CHECK(tally.faults.empty(), tally.faults.front().c_str());
+  return tally.chips;
 }
 
 // Plays the hand the open dealt until Deal is offered or the game ends.
@@ -85,14 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const int64_t chips = ChipsInPlay(*game);
-  CheckPlaces(*game);
   PlayTheHand(*game, player1);
   for (const auto& box : host.msgBoxes) {
     // Player 1's refused amounts are the only boxes a hand shows.
     FUZZ_CHECK(box.title != "Game Not Saved", "a hand reports a file error");
   }
   FUZZ_CHECK(ChipsInPlay(*game) == chips, "chips were made or lost");
-  CheckPlaces(*game);
   FUZZ_CHECK(game->GameIsOver || game->cmdDeal.Visible || game->EnabledTimerCount() == 0,
              "the hand ended with nothing to do next");
   return 0;

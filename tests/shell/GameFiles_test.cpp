@@ -441,6 +441,11 @@ TEST_F(GameFolder, EveryFileTheGameWritesRespectsTheFileItReplaces) {
     EXPECT_TRUE(testing::fs::is_symlink(file)) << w.file;
     EXPECT_NE(Slurp(target), "old") << w.file;
     EXPECT_FALSE(testing::fs::exists(leftover)) << w.file;
+
+    // What went through the link is what a plain write leaves.
+    testing::fs::remove(file);
+    w.write();
+    EXPECT_EQ(Slurp(target), Slurp(file)) << w.file;
   }
   EXPECT_FALSE(game.FileIsDirty);
 }

@@ -176,17 +176,13 @@ class HeadlessGame {
 
   void CheckHandEnd() {
     const Roster& r = game_->roster;
-    int64_t chips = 0;
-    std::set<int> places;
-    for (int slot = 1; slot <= kMaxSlots; ++slot) {
-      chips += r.PlayerBank[slot];
-      if (r.PlayerBank[slot] < 0) Fault("a negative stack in slot " + std::to_string(slot));
-      if (slot > game_->Players) continue;
-      const bool out = r.PlayerBank[slot] <= 0;
-      if (out != (r.PlayerFinish[slot] > 0))
-        Fault("slot " + std::to_string(slot) + " is out without a place or placed with chips");
-      if (out && !places.insert(r.PlayerFinish[slot]).second) Fault("two players share a place");
-    }
+    const RosterTally tally = TallyRoster(*game_);
+    for (const std::string& fault : tally.faults) Fault(fault);
+    for (int slot = 1; slot <= game_->Players; ++slot)
+      if (r.PlayerBank[slot] <= 0 && r.PlayerFinish[slot] <= 0)
+        Fault("slot " + std::to_string(slot) + " is out without a place");
+    const int64_t chips = tally.chips;
+    const std::set<int>& places = tally.places;
     if (chips != chips_)
       Fault("chips changed from " + std::to_string(chips_) + " to " + std::to_string(chips));
     if (!places.empty() &&
@@ -269,6 +265,29 @@ int RunningTimer(const Game& game) {
   for (int i = 0; i < kTimerCount; ++i)
     if (game.Timers[i].Enabled) return i;
   return -1;
+}
+
+RosterTally TallyRoster(const Game& game) {
+  const Roster& r = game.roster;
+  RosterTally tally;
+  const auto fault = [&](const char* what, int slot) {
+    tally.faults.push_back(what + std::string(" in slot ") + std::to_string(slot));
+  };
+  for (int slot = 1; slot <= kMaxSlots; ++slot) {
+    const int32_t bank = r.PlayerBank[slot];
+    tally.chips += bank;
+    if (bank < 0) fault("a negative stack", slot);
+    if (slot > game.Players) {
+      if (bank != 0) fault("chips beyond the field", slot);
+      continue;
+    }
+    const int place = r.PlayerFinish[slot];
+    if (place == 0) continue;
+    if (bank != 0) fault("a placed player holds chips", slot);
+    if (!tally.places.insert(place).second) fault("a place given twice", slot);
+    if (place <= game.NextFinisher || place > game.Players) fault("a place out of order", slot);
+  }
+  return tally;
 }
 
 HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup) {

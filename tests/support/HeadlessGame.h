@@ -7,6 +7,7 @@
 // are collected as text.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ bool StartNewGame(Game& game, int16_t players, int32_t player1Chips = 0);
 
 // The hand timer that runs (the first, if several do), or -1 when none does.
 int RunningTimer(const Game& game);
+
+// What a roster between hands keeps: no negative stack, no chips beyond the
+// field, no place for a player who holds chips, no place given twice, and
+// every place above the next one to give and within the field.
+struct RosterTally {
+  int64_t chips = 0;                // in every slot
+  std::set<int> places;             // given so far
+  std::vector<std::string> faults;  // the rules broken
+};
+RosterTally TallyRoster(const Game& game);
 
 // Runs table 1's hand, player 1 folding when asked, until the hand-end
 // timer is the one to tick.
