@@ -35,10 +35,9 @@ int FirstSlotAt(const Roster& roster, int table, bool wantChips) {
 
 // The first empty slot, in slot order, of the tables that stay in play when
 // the last one closes. Slot 1 is player 1's for the whole game, even when
-// player 1 is out (a lost game opened again). Every slot before `from` is
-// known to be taken.
-int CloseTarget(const Roster& roster, int closing, int from) {
-  for (int slot = from; slot <= (closing - 1) * kSeatsPerTable; ++slot) {
+// player 1 is out (a lost game opened again).
+int CloseTarget(const Roster& roster, int closing) {
+  for (int slot = 2; slot <= (closing - 1) * kSeatsPerTable; ++slot) {
     if (roster.PlayerBank[slot] <= 0) return slot;
   }
   return 0;
@@ -117,16 +116,11 @@ void Game::BalanceTables() {
       const int to = FirstSlotAt(roster, EmptiestTable, false);
       if (from != 0 && to != 0) MoveCounted(roster, TableCount, from, to);
     } else {
-      // Each player fills the first empty slot, so the next one's search
-      // starts after it.
-      int searchFrom = 2;
       for (int seat = 1; seat <= kSeatsPerTable; ++seat) {
         const int slot = SlotOf(NumTables, seat);
         if (roster.PlayerBank[slot] <= 0) continue;
-        const int to = CloseTarget(roster, NumTables, searchFrom);
-        if (to == 0) continue;
-        MoveCounted(roster, TableCount, slot, to);
-        searchFrom = to + 1;
+        const int to = CloseTarget(roster, NumTables);
+        if (to != 0) MoveCounted(roster, TableCount, slot, to);
       }
       --NumTables;
     }
