@@ -146,6 +146,8 @@ TEST_F(SafeFile, WhatAKilledWriteLeftIsRemovedByTheNextWriteOfThatFileOnly) {
     }
   }
   Spit(dir / ("game.sgf.tmp" + ended + "-7"), "left by a killed save");
+  // An earlier process that had this one's id left it: no write of ours runs.
+  Spit(dir / ("game.sgf.tmp" + std::to_string(::getpid()) + "-999"), "left by a killed save");
   ASSERT_TRUE(ReplaceFile(file.string(), "new save"));
   EXPECT_EQ(Entries(dir), kept);
   EXPECT_EQ(Slurp(file), "new save");

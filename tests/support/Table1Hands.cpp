@@ -152,15 +152,14 @@ class HandRun {
   // A pot shared out in single precision leaves fractions in the stacks and
   // in what is left to share, which the roster rounds away; the showdown's
   // payout check may say so. That moves a chip at most for each seat paid
-  // after the first; otherwise every chip is still there.
+  // after the first; otherwise every chip is still there. The roster keeps
+  // its rules too: stacks, places and the field.
   void CheckChips() {
-    int64_t chips = 0;
+    const RosterTally tally = TallyRoster(game_);
+    for (const std::string& fault : tally.faults) Fault(fault);
+    const int64_t chips = tally.chips;
     int fractions = 0;
-    for (int s = 1; s <= 8; ++s) {
-      chips += game_.roster.PlayerBank[s];
-      if (game_.roster.PlayerBank[s] < 0) Fault("a negative stack in the roster");
-      fractions += game_.lblPaid[s].Visible;
-    }
+    for (int s = 1; s <= 8; ++s) fractions += game_.lblPaid[s].Visible;
     fractions = fractions > 1 ? fractions - 1 : 0;
     for (const auto& box : host_.msgBoxes) {
       if (box.text.starts_with("Table 1: Total Pot: ") || box.text.starts_with("Table Total: "))
