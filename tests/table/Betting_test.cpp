@@ -567,6 +567,7 @@ TEST(ComputerDecision, ComparisonsDrawsAndFactors) {
        {0.0f, 0.49f, 0.1666666716337204f},
        ComputerAction::Raise,
        600},
+      {"pre-flop f = 8 stays 8", preFlop, {0.0f, 0.0f, 0.75f}, ComputerAction::Raise, 1800},
       {"pre-flop f = 9 becomes 10", preFlop, {0.0f, 0.0f, 0.85f}, ComputerAction::Raise, 2200},
       {"a seat that has raised still draws for a raise",
        with(preFlop, [](auto& t) { t.hasRaised = true; }),
@@ -588,7 +589,15 @@ TEST(ComputerDecision, ComparisonsDrawsAndFactors) {
        {0.0f},
        ComputerAction::Check,
        0},
+      {"flop bet f = 16 stays 16", flopBet, {0.0f, 0.8f}, ComputerAction::Bet, 8000},
       {"flop f = 17 becomes 20", flopBet, {0.0f, 0.85f}, ComputerAction::Bet, 10000},
+      // The call plus 80 % of the other 9,000; f = 17 jumps to the whole stack.
+      {"flop raise f = 16 stays 16", flopRaise, {0.0f, 0.0f, 0.8f}, ComputerAction::Raise, 8200},
+      {"flop raise f = 17 becomes 20",
+       flopRaise,
+       {0.0f, 0.0f, 0.85f},
+       ComputerAction::Raise,
+       10000},
       // 0.07894737 x 19 + 1 is 2.5 in single precision (f = 2): the call plus
       // 10 % of the other 9,000.
       {"flop raise, factor summed in single precision",

@@ -221,6 +221,40 @@ TEST_F(HandEndTest, OtherTablesPlayBeforeThePlacesAreGiven) {
   EXPECT_EQ(winner, 4100);
 }
 
+// Ten players left of 80, so this hand's end raises the blinds from $1,000
+// to $2,000. Table 2 plays its hand before that, at the blinds it was dealt
+// under: its small blind folds $1,000 to the button's large blind.
+TEST_F(HandEndTest, OtherTablesPlayAtTheBlindsBeforeTheyRise) {
+  g.Players = 80;
+  g.NumTables = 2;
+  g.SmallBlind = 1000;
+  int16_t place = 80;
+  for (int slot = 80; slot >= 1; --slot) {
+    const bool in = slot <= 8 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6);
+    if (!in) g.roster.PlayerFinish[slot] = place--;
+  }
+  g.NextFinisher = place;  // 10
+  g.PlayersLeft = 10;
+  for (int s = 3; s <= 8; ++s) g.Bank[s] = g.roster.PlayerBank[s] = 5000;
+  Stake(1, 5000, 400, 11);
+  Stake(2, 5000, 400, 150);
+  g.roster.PlayerBank[SlotOf(2, 3)] = g.roster.PlayerBank[SlotOf(2, 6)] = 5000;
+  g.TableDealer[2] = 4;  // the button moves to seat 6, which posts the large blind
+  for (int i = 0; i < 52; ++i) rnd.Push(0.0f);
+  rnd.Push(0.99f);  // seat 3, the small blind, folds
+  g.TimerHandOver_Timer();
+
+  EXPECT_EQ(g.SmallBlind, 2000);
+  EXPECT_EQ(g.lblBlind.Caption, "Blinds: $2,000 - $4,000");
+  const auto bankOf = [&](int id) {
+    for (int slot = 1; slot <= 16; ++slot)
+      if (g.roster.PlayerID[slot] == id) return g.roster.PlayerBank[slot];
+    return -1;
+  };
+  EXPECT_EQ(bankOf(SlotOf(2, 3)), 4000);
+  EXPECT_EQ(bankOf(SlotOf(2, 6)), 6000);
+}
+
 TEST(FinishedCaption, OrdinalSuffixes) {
   const std::pair<int, const char*> cases[] = {
       {1, "1st"},     {2, "2nd"},      {3, "3rd"},     {4, "4th"},     {10, "10th"},

@@ -85,6 +85,7 @@ TEST_F(OddsTest, FromTheFlopByHandRankAndHoleCardsInIt) {
     int16_t call, raise;
   } cases[] = {
       // Three kings held as a pocket pair, with one king, all on the board.
+      {"As", "Kd", 48, 80, 30},
       {"Ks", "Kd", 49, 90, 40},
       {"Ks", "2d", 49, 80, 30},
       {"2s", "3d", 49, 60, 15},

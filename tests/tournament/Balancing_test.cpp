@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "FakeHost.h"
 #include "table/Game.h"
@@ -96,22 +98,36 @@ TEST_F(BalanceTablesTest, TwoTablesMergeIntoTheFinalTable) {
 }
 
 // The passes stop at an emptiest table of five beside a fullest of at most
-// six, but two tables of four still merge.
+// six, but two tables of four still merge. Five beside six is a stop even
+// where moving on would never settle (three tables of five, six and six).
 TEST_F(BalanceTablesTest, EvenTablesStopOnlyFromFivePlayersUp) {
   struct Case {
     std::initializer_list<int> counts;
     int16_t tables;
-    int first, second;
+    int first, second, third;
   };
-  const Case cases[] = {{{4, 4}, 1, 8, 0}, {{5, 6}, 2, 5, 6}, {{5, 5}, 2, 5, 5}};
+  const Case cases[] = {
+      {{4, 4}, 1, 8, 0, 0}, {{5, 6}, 2, 5, 6, 0}, {{5, 5}, 2, 5, 5, 0}, {{5, 6, 6}, 3, 5, 6, 6}};
   for (const Case& c : cases) {
-    for (int t = 1; t <= 2; ++t) Seat(t, 0);
+    for (int t = 1; t <= 3; ++t) Seat(t, 0);
     Seat(c.counts);
     g.BalanceTables();
     EXPECT_EQ(g.NumTables, c.tables) << Count(1) << " " << Count(2);
     EXPECT_EQ(Count(1), c.first);
     EXPECT_EQ(Count(2), c.second);
+    EXPECT_EQ(Count(3), c.third);
   }
+}
+
+// Nine players never settle on two tables: from five and four a pass moves
+// one player across and the next moves one back. The hundredth pass is the
+// last, and it leaves table 1 with four.
+TEST_F(BalanceTablesTest, NinePlayersOnTwoTablesStopAfterTheHundredthPass) {
+  Seat({8, 1});
+  g.BalanceTables();
+  EXPECT_EQ(g.NumTables, 2);
+  EXPECT_EQ(Count(1), 4);
+  EXPECT_EQ(Count(2), 5);
 }
 
 TEST_F(BalanceTablesTest, PlayerOneStaysWhenTableOneIsFullest) {
@@ -185,10 +201,10 @@ TEST_F(BalanceTablesTest, TableOneGainsPlaySoundsOnlyForOneToSix) {
     const char* sound;  // nullptr: none
   };
   const Case cases[] = {
-      {{5, 2}, true, "TWOMOVED"},                           // 5 -> 7
-      {{5, 2}, false, nullptr},   {{7, 4}, true, nullptr},  // 7 -> 6
-      {{1, 7}, true, nullptr},                              // 1 -> 8
-      {{7, 1}, true, "MOVED"},
+      {{5, 2}, true, "TWOMOVED"},                              // 5 -> 7
+      {{5, 2}, false, nullptr},   {{7, 4}, true, nullptr},     // 7 -> 6
+      {{1, 7}, true, nullptr},                                 // 1 -> 8
+      {{7, 1}, true, "MOVED"},    {{2, 6}, true, "SIXMOVED"},  // 2 -> 8
   };
   for (const Case& c : cases) {
     FakeHost h;
@@ -236,6 +252,44 @@ TEST(SetBlinds, FollowsTheScheduleAtItsThresholds) {
     g.PlayersLeft = c.left;
     g.SetBlinds();
     EXPECT_EQ(g.SmallBlind, c.smallBlind) << c.players << " players, " << c.left << " left";
+  }
+}
+
+// Each threshold itself: one player above it keeps its blind, the threshold
+// gives the next step's blind (or the last column's).
+TEST(SetBlinds, EveryThresholdIsStrict) {
+  using Steps = std::vector<std::pair<int16_t, int32_t>>;
+  const Steps steps8 = {{6, 100}, {4, 200}, {3, 400}, {2, 600}};
+  const Steps steps80 = {{60, 100}, {50, 200},  {40, 400}, {30, 600},
+                         {20, 800}, {10, 1000}, {5, 2000}, {3, 4000}};
+  const Steps steps200 = {{160, 100}, {120, 200}, {80, 400},  {60, 600}, {50, 800}, {40, 1000},
+                          {30, 1500}, {20, 2000}, {10, 4000}, {5, 7000}, {3, 10000}};
+  const Steps steps1000 = {{900, 100},  {800, 200},  {700, 400},  {600, 600},  {500, 800},
+                           {400, 1000}, {300, 1500}, {200, 2000}, {100, 4000}, {50, 7000},
+                           {30, 10000}, {15, 15000}, {7, 20000},  {3, 25000}};
+  struct Schedule {
+    int16_t players;
+    const Steps& steps;
+    int32_t otherwise;
+  };
+  const Schedule schedules[] = {
+      {8, steps8, 1000}, {80, steps80, 8000}, {200, steps200, 15000}, {1000, steps1000, 35000}};
+  FakeHost host;
+  ScriptedRandom rnd;
+  Game g{host, rnd};
+  for (const Schedule& schedule : schedules) {
+    g.Players = schedule.players;
+    for (size_t k = 0; k < schedule.steps.size(); ++k) {
+      const auto [threshold, blind] = schedule.steps[k];
+      const int32_t next =
+          k + 1 < schedule.steps.size() ? schedule.steps[k + 1].second : schedule.otherwise;
+      for (const auto& [left, expected] :
+           {std::pair{threshold + 1, blind}, {threshold + 0, next}}) {
+        g.PlayersLeft = static_cast<int16_t>(left);
+        g.SetBlinds();
+        EXPECT_EQ(g.SmallBlind, expected) << schedule.players << " players, " << left << " left";
+      }
+    }
   }
 }
 

@@ -158,5 +158,52 @@ TEST_F(GameFolder, ATemplateThatBreaksItsRulesStartsNoGame) {
   EXPECT_EQ(game.roster.PlayerBank[1000], 10000);
 }
 
+// Each bound of the rules with the file sitting exactly on it. The field is
+// given in slots that hold chips; the others are out with the last places.
+TEST(GameIsPlayable, TakesEachBoundItselfAsTheRulesSay) {
+  const auto field = [](int16_t players, std::function<bool(int)> in) {
+    GameFile f{{players, 12, 3, 200}, {}};
+    int16_t place = players;
+    for (int i = players; i >= 1; --i) {
+      f.roster.PlayerBank[i] = in(i) ? 1000 : 0;
+      f.roster.PlayerFinish[i] = in(i) ? 0 : place--;
+      f.roster.PlayerID[i] = static_cast<int16_t>(i);
+    }
+    return f;
+  };
+  // Two tables; the second's last seats play, the worst place is given.
+  const auto twoTables = [&] { return field(16, [](int i) { return i <= 8 || i >= 13; }); };
+  struct Bound {
+    const char* what;
+    GameFile file;
+    bool playable;
+  };
+  const auto with = [](GameFile f, const std::function<void(GameFile&)>& change) {
+    change(f);
+    return f;
+  };
+  const Bound bounds[] = {
+      {"as play leaves it", twoTables(), true},
+      {"dealer seat 1", with(twoTables(), [](GameFile& f) { f.header.DealerSeat = 1; }), true},
+      {"dealer seat 8", with(twoTables(), [](GameFile& f) { f.header.DealerSeat = 8; }), true},
+      {"dealer seat 0", with(twoTables(), [](GameFile& f) { f.header.DealerSeat = 0; }), false},
+      {"dealer seat 9", with(twoTables(), [](GameFile& f) { f.header.DealerSeat = 9; }), false},
+      {"small blind 100", with(twoTables(), [](GameFile& f) { f.header.SmallBlind = 100; }), true},
+      {"small blind 0", with(twoTables(), [](GameFile& f) { f.header.SmallBlind = 0; }), false},
+      {"player number 1 in the last slot",
+       with(twoTables(), [](GameFile& f) { f.roster.PlayerID[16] = 1; }), false},
+      {"odd dollars in the last slot",
+       with(twoTables(), [](GameFile& f) { f.roster.PlayerBank[16] = 1050; }), false},
+      {"a stack of minus $100",
+       with(twoTables(), [](GameFile& f) { f.roster.PlayerBank[13] = -100; }), false},
+      {"a field of 1000", field(1000, [](int i) { return i <= 8; }), true},
+      // Table 3 plays on its last seat alone while table 2 is empty.
+      {"a gap before a table's last seat", field(24, [](int i) { return i <= 8 || i == 24; }),
+       false},
+  };
+  for (const Bound& b : bounds)
+    EXPECT_EQ(GameIsPlayable(b.file.header, b.file.roster, false), b.playable) << b.what;
+}
+
 }  // namespace
 }  // namespace holdem

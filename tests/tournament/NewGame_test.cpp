@@ -300,6 +300,22 @@ TEST_F(GameFolder, FinalTableOnlyInATournamentAndPlayerOnesPlaceFromHisRecord) {
   ASSERT_TRUE(game.LoadGame());
   EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
   EXPECT_EQ(game.P1Finish, 0);
+  // Nine left of 80 sit at two tables: not yet the final table. Eight left
+  // are, even when they still sit at two tables because player 1 is out and
+  // his seat is not theirs to take.
+  game.SavedGamePath = WriteSave("nine.sgf", SavedGame(80, 30, 2, 1000, 9));
+  ASSERT_TRUE(game.LoadGame());
+  EXPECT_EQ(game.lblGoodLuck.Caption, "Good Luck!");
+  Roster eight;
+  RosterHeader header;
+  ASSERT_EQ(ParseRoster(SavedGame(80, 30, 2, 1000, 9), header, eight), RosterReadError::None);
+  eight.PlayerBank[2] += eight.PlayerBank[1];
+  eight.PlayerBank[1] = 0;
+  eight.PlayerFinish[1] = 9;
+  game.SavedGamePath = WriteSave("eight.sgf", FormatRoster(header, eight));
+  ASSERT_TRUE(game.LoadGame());
+  EXPECT_EQ(game.NumTables, 2);
+  EXPECT_EQ(game.lblGoodLuck.Caption, "Final Table!");
 
   // Saved after player 1 went out first of 80: slot 41 took his chips.
   Roster r;

@@ -217,5 +217,24 @@ TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
   EXPECT_EQ(g.RoundBet[2] + g.RoundBet[3], 0);
 }
 
+// A seat that is all in is passed over: on the flop seats 2
+// and 4 check, one draw each, and the round closes at seat 2.
+TEST_F(OtherTablesTest, SeatsWithoutChipsArePassedOver) {
+  g.BetRound = 2;
+  g.CardsKnown = 5;
+  g.CurrentPlayer = 2;
+  for (int s : {2, 3, 4}) {
+    g.InHand[s] = true;
+    g.TableBank[s] = s == 3 ? 0 : 1000;
+    g.HandRank[s] = 200;
+  }
+  g.PlayersInHand = 3;
+  rnd.Push({0.5f, 0.5f});
+  PlayTableBettingRound(g);
+  EXPECT_EQ(rnd.Left(), 0u);
+  EXPECT_EQ(g.HighBetIndex, 2);
+  EXPECT_EQ(g.PreviousPlayer, 4);
+}
+
 }  // namespace
 }  // namespace holdem
