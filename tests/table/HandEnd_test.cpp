@@ -255,6 +255,27 @@ TEST_F(HandEndTest, OtherTablesPlayAtTheBlindsBeforeTheyRise) {
   EXPECT_EQ(bankOf(SlotOf(2, 6)), 6000);
 }
 
+// Player 1 goes out of an 80-player game with table 1 down to one other
+// player: the game is over, so nobody is moved to table 1 any more.
+TEST_F(HandEndTest, NoBalancingOnceTheGameIsOver) {
+  g.Players = 80;
+  g.NumTables = 2;
+  int16_t place = 80;
+  for (int slot = 80; slot >= 1; --slot) {
+    if (slot > 2 && TableOfSlot(slot) != 2) g.roster.PlayerFinish[slot] = place--;
+    if (TableOfSlot(slot) == 2) g.roster.PlayerBank[slot] = 5000;
+  }
+  g.NextFinisher = place;  // 10
+  g.PlayersLeft = 10;
+  AllIn({1, 2}, 2);
+  g.TimerHandOver_Timer();
+
+  ASSERT_EQ(host.dialogsShown, std::vector<std::string>{"GameOver"});
+  EXPECT_EQ(g.P1Finish, 10);
+  for (int slot = 3; slot <= 8; ++slot) EXPECT_EQ(g.roster.PlayerBank[slot], 0) << slot;
+  EXPECT_EQ(g.roster.PlayerID[2], 2);
+}
+
 TEST(FinishedCaption, OrdinalSuffixes) {
   const std::pair<int, const char*> cases[] = {
       {1, "1st"},     {2, "2nd"},      {3, "3rd"},     {4, "4th"},     {10, "10th"},
