@@ -172,19 +172,22 @@ TEST_P(frmMainKeysAfterTest, AccessKeysPressTheTableButtons) {
   struct KeyCase {
     bool playersTurn;
     Qt::Key key;
-    const char* pressed;  // the button, or the menu that opens
+    const char* pressed;         // the button, or the menu that opens
+    bool checkDisabled = false;  // player 1 faces a bet
   };
   const KeyCase keys[] = {
-      {true, Qt::Key_H, "cmdPlay(1)"},  {true, Qt::Key_C, "cmdPlay(2)"},
-      {true, Qt::Key_B, "cmdPlay(3)"},  {true, Qt::Key_F, "cmdPlay(4)"},
-      {true, Qt::Key_S, "mnuSettings"}, {true, Qt::Key_T, "mnuTourney"},
-      {false, Qt::Key_D, "cmdDeal"},    {false, Qt::Key_S, "cmdStandings"},
-      {false, Qt::Key_V, "cmdFloor"},   {false, Qt::Key_F, "mnuFile"},
-      {false, Qt::Key_H, "mnuHelp"},
+      {true, Qt::Key_H, "cmdPlay(1)"},    {true, Qt::Key_C, "cmdPlay(2)"},
+      {true, Qt::Key_B, "cmdPlay(3)"},    {true, Qt::Key_F, "cmdPlay(4)"},
+      {true, Qt::Key_S, "mnuSettings"},   {true, Qt::Key_T, "mnuTourney"},
+      {true, Qt::Key_H, "mnuHelp", true}, {false, Qt::Key_D, "cmdDeal"},
+      {false, Qt::Key_S, "cmdStandings"}, {false, Qt::Key_V, "cmdFloor"},
+      {false, Qt::Key_F, "mnuFile"},      {false, Qt::Key_H, "mnuHelp"},
   };
   for (const KeyCase& k : keys) {
     SCOPED_TRACE(k.pressed);
     ShowButtons(k.playersTurn);
+    game.cmdPlay[1].Enabled = !k.checkDisabled;
+    w.Sync();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (QPushButton* button : buttons)
       clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
