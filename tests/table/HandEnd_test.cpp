@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "FakeHost.h"
@@ -36,6 +37,18 @@ class HandEndTest : public ::testing::Test {
     }
     g.NextFinisher = place;
     g.PlayersLeft = static_cast<int16_t>(slots.size());
+  }
+
+  // An 80-player game at two tables: the slots `in` names still play, the
+  // others are out with the last places.
+  void Tournament(const std::function<bool(int)>& in) {
+    g.Players = 80;
+    g.NumTables = 2;
+    int16_t place = 80;
+    for (int slot = 1; slot <= 80; ++slot)
+      if (!in(slot)) g.roster.PlayerFinish[slot] = place--;
+    g.NextFinisher = place;
+    g.PlayersLeft = place;
   }
 
   // Seat s is all in for what it had; `winner` takes it all.
@@ -189,15 +202,7 @@ TEST_F(HandEndTest, GameGoesOnWithBlindsFromTheCountBeforeTheEliminations) {
 // 2. Table 2 plays its hand before the eliminations, so its loser is placed
 // in the same pass as table 1's; then table 2 closes into table 1.
 TEST_F(HandEndTest, OtherTablesPlayBeforeThePlacesAreGiven) {
-  g.Players = 80;
-  g.NumTables = 2;
-  int16_t place = 80;
-  for (int slot = 1; slot <= 80; ++slot) {
-    const bool in = slot <= 7 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6);
-    if (!in) g.roster.PlayerFinish[slot] = place--;
-  }
-  g.NextFinisher = place;  // 9
-  g.PlayersLeft = 9;
+  Tournament([](int slot) { return slot <= 7 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6); });
   for (int s = 3; s <= 7; ++s) g.Bank[s] = g.roster.PlayerBank[s] = 2000;
   Stake(1, 5000, 400, 11);
   Stake(2, 5000, 400, 150);
@@ -225,16 +230,8 @@ TEST_F(HandEndTest, OtherTablesPlayBeforeThePlacesAreGiven) {
 // to $2,000. Table 2 plays its hand before that, at the blinds it was dealt
 // under: its small blind folds $1,000 to the button's large blind.
 TEST_F(HandEndTest, OtherTablesPlayAtTheBlindsBeforeTheyRise) {
-  g.Players = 80;
-  g.NumTables = 2;
+  Tournament([](int slot) { return slot <= 8 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6); });
   g.SmallBlind = 1000;
-  int16_t place = 80;
-  for (int slot = 80; slot >= 1; --slot) {
-    const bool in = slot <= 8 || slot == SlotOf(2, 3) || slot == SlotOf(2, 6);
-    if (!in) g.roster.PlayerFinish[slot] = place--;
-  }
-  g.NextFinisher = place;  // 10
-  g.PlayersLeft = 10;
   for (int s = 3; s <= 8; ++s) g.Bank[s] = g.roster.PlayerBank[s] = 5000;
   Stake(1, 5000, 400, 11);
   Stake(2, 5000, 400, 150);
@@ -258,15 +255,8 @@ TEST_F(HandEndTest, OtherTablesPlayAtTheBlindsBeforeTheyRise) {
 // Player 1 goes out of an 80-player game with table 1 down to one other
 // player: the game is over, so nobody is moved to table 1 any more.
 TEST_F(HandEndTest, NoBalancingOnceTheGameIsOver) {
-  g.Players = 80;
-  g.NumTables = 2;
-  int16_t place = 80;
-  for (int slot = 80; slot >= 1; --slot) {
-    if (slot > 2 && TableOfSlot(slot) != 2) g.roster.PlayerFinish[slot] = place--;
-    if (TableOfSlot(slot) == 2) g.roster.PlayerBank[slot] = 5000;
-  }
-  g.NextFinisher = place;  // 10
-  g.PlayersLeft = 10;
+  Tournament([](int slot) { return slot <= 2 || TableOfSlot(slot) == 2; });
+  for (int seat = 1; seat <= 8; ++seat) g.roster.PlayerBank[SlotOf(2, seat)] = 5000;
   AllIn({1, 2}, 2);
   g.TimerHandOver_Timer();
 

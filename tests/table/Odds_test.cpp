@@ -85,10 +85,10 @@ TEST_F(OddsTest, FromTheFlopByHandRankAndHoleCardsInIt) {
     int16_t call, raise;
   } cases[] = {
       // Three kings held as a pocket pair, with one king, all on the board.
-      {"As", "Kd", 48, 80, 30},
       {"Ks", "Kd", 49, 90, 40},
       {"Ks", "2d", 49, 80, 30},
       {"2s", "3d", 49, 60, 15},
+      {"As", "Kd", 48, 80, 30},  // three aces: the first code after the straights
       {"Ts", "2d", 52, 80, 30},
       {"9s", "2d", 53, 70, 25},
       {"6s", "6d", 56, 80, 30},

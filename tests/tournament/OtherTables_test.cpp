@@ -217,8 +217,8 @@ TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
   EXPECT_EQ(g.RoundBet[2] + g.RoundBet[3], 0);
 }
 
-// A seat that is all in is passed over: on the flop seats 2
-// and 4 check, one draw each, and the round closes at seat 2.
+// A seat that is all in is passed over: on the flop seats 2 and 4 check, one
+// draw each, and the round closes at seat 2.
 TEST_F(OtherTablesTest, SeatsWithoutChipsArePassedOver) {
   g.BetRound = 2;
   g.CardsKnown = 5;
