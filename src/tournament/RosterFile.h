@@ -54,9 +54,9 @@ RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Ro
 // counters (a field of whole tables), player 1 alone in slot 1, chips (never negative, whole
 // hundreds, kMaxChipsInPlay at most), places (unique, none held by a player with chips, all above
 // the players still in, and given to everyone without chips when no hand is left to give them) and
-// the tables with chips (1 up to the last, no gap). The
-// new-game template must also have Hand 0 and every record read in the game with chips. For a
-// template, header. Players is the field chosen for the new game.
+// the tables with chips (1 up to the last, no gap). The new-game template must also have Hand 0
+// and every record read in the game with chips. For a template, header.Players is the field
+// chosen for the new game.
 bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTemplate);
 
 // Reads a saved game (templatePlayers 0) or the first templatePlayers records

@@ -79,7 +79,7 @@ int32_t DrawStack(std::mt19937& rng, int32_t smallBlind) {
 
 // Whole hundreds that add up to all the chips a game may hold: seats empty,
 // around the blinds or a little deeper, and the rest of the chips shared by
-// one to three big stacks, so that all-ins and split pots run at the ceiling.
+// two or more big stacks, so that all-ins and split pots run at the ceiling.
 std::array<int32_t, 8> DrawCeilingStacks(std::mt19937& rng, int32_t smallBlind) {
   const int64_t hundreds = kMaxChipsInPlay / 100;
   const auto upTo = [&](int64_t n) { return static_cast<int64_t>(1 + rng() % n); };
