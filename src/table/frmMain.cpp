@@ -329,7 +329,10 @@ void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   adjustSize();
   CentreOnScreen(this);
   show();
-  if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
+  if (withSplash) {
+    frmSplash::Load({PublicVariables(game_), TipsMenuItem(game_.mnuTips), game_.rnd, game_.AppPath},
+                    this, [this] { Sync(); });
+  }
 }
 
 void frmMain::Sync() {

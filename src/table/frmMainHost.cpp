@@ -98,23 +98,24 @@ MsgResult frmMain::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon i
   return answers.back().result;  // closed without a button: the way out
 }
 
-// A modal window over the table as it stands.
-template <class Window>
-void frmMain::ShowModal(Game& game) {
+template <class Window, class... Inputs>
+void frmMain::ShowModal(Inputs... inputs) {
   Sync();
-  Window::ShowModal(game, this);
+  Window::ShowModal(inputs..., this);
 }
 
-void frmMain::ShowBetAmount(Game& game) { ShowModal<frmBetAmount>(game); }
-void frmMain::ShowNewGame(Game& game) { ShowModal<frmNewGame>(game); }
-void frmMain::ShowPlayerName(Game& game) { ShowModal<frmPlayerName>(game); }
-void frmMain::ShowGameOver(Game& game) { ShowModal<frmGameOver>(game); }
-void frmMain::ShowPotBreakdown(Game& game) { ShowWithHandRunning<frmPotBreakdown>(game); }
-void frmMain::ShowStandings(Game& game) { ShowWithHandRunning<frmRankings>(game); }
-void frmMain::ShowFloor(Game& game) { ShowWithHandRunning<frmCasinoFloor>(game); }
+void frmMain::ShowBetAmount(PublicVariables game) { ShowModal<frmBetAmount>(game); }
+void frmMain::ShowNewGame(PublicVariables game) { ShowModal<frmNewGame>(game); }
+void frmMain::ShowPlayerName(PublicVariables game) { ShowModal<frmPlayerName>(game); }
+void frmMain::ShowGameOver(PublicVariables game, DealButton cmdDeal) {
+  ShowModal<frmGameOver>(game, cmdDeal);
+}
+void frmMain::ShowPotBreakdown(PublicVariables game) { ShowWithHandRunning<frmPotBreakdown>(game); }
+void frmMain::ShowStandings(PublicVariables game) { ShowWithHandRunning<frmRankings>(game); }
+void frmMain::ShowFloor(PublicVariables game) { ShowWithHandRunning<frmCasinoFloor>(game); }
 
 template <class Window>
-void frmMain::ShowWithHandRunning(Game& game) {
+void frmMain::ShowWithHandRunning(PublicVariables game) {
   WithHandBehind(true, [&] { ShowModal<Window>(game); });
 }
 

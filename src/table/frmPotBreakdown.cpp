@@ -83,7 +83,7 @@ frmPotBreakdown::frmPotBreakdown(PublicVariables game, QWidget* parent)
              fonts::Make("MS Sans Serif", 9.75), Qt::white, 202, 200);
 }
 
-void frmPotBreakdown::ShowModal(Game& game, QWidget* parent) {
+void frmPotBreakdown::ShowModal(PublicVariables game, QWidget* parent) {
   frmPotBreakdown dialog(game, parent);
   CentreOnParent(&dialog, parent);
   dialog.exec();

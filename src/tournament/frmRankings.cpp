@@ -88,7 +88,7 @@ void frmRankings::Act(void (Standings::*handler)()) {
   Mirror();
 }
 
-void frmRankings::ShowModal(Game& game, QWidget* parent) {
+void frmRankings::ShowModal(PublicVariables game, QWidget* parent) {
   frmRankings window(game, parent);
   if (!window.Loaded()) return;
   CentreOnParent(&window, parent);

@@ -27,11 +27,16 @@ class frmSplashTest : public ::testing::Test {
   Game& game = w.game();
   testing::ModalWindows modal;
 
+  // What the table window hands the splash and the tip window.
+  TipInputs Inputs() {
+    return {PublicVariables(game), TipsMenuItem(game.mnuTips), game.rnd, game.AppPath};
+  }
+
   void SetUp() override { w.show(); }
 
   // A splash over the table whose timer ticks only when a test wants it to.
   std::unique_ptr<frmSplash> NewSplash() {
-    auto splash = std::make_unique<frmSplash>(game, &w, [this] { w.Sync(); });
+    auto splash = std::make_unique<frmSplash>(Inputs(), &w, [this] { w.Sync(); });
     splash->timerSplash().setInterval(60000);
     return splash;
   }
@@ -95,7 +100,7 @@ TEST_F(frmSplashTest, ControlsSitAtTheirPlacesOnTheDarkBluePanel) {
 TEST_F(frmSplashTest, ClosesByItselfOnTheSecondTickAndNeverOnTheFirst) {
   game.ShowTips = false;
   {
-    frmSplash fresh(game, &w, [] {});
+    frmSplash fresh(Inputs(), &w, [] {});
     EXPECT_EQ(fresh.timerSplash().interval(), 1200);  // so it closes after 2.4 s
   }
   auto splash = NewSplash();
@@ -166,14 +171,14 @@ TEST_F(frmSplashTest, OnlyAClickOnThePanelItselfDismissesIt) {
 TEST_F(frmSplashTest, AKeyLeavesTheSplashLoadedAndClosingItUnloadsIt) {
   game.ShowTips = false;
   modal.WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Space); });
-  frmSplash::Load(game, &w, {});
+  frmSplash::Load(Inputs(), &w, {});
   QPointer<frmSplash> kept = w.findChild<frmSplash*>();
   ASSERT_FALSE(kept.isNull());
   EXPECT_TRUE(kept->isHidden());
   delete kept.data();
 
   modal.WhenModal([](QWidget* window) { window->close(); });
-  frmSplash::Load(game, &w, {});
+  frmSplash::Load(Inputs(), &w, {});
   EXPECT_EQ(w.findChild<frmSplash*>(), nullptr);
 }
 
@@ -193,7 +198,7 @@ TEST_F(frmSplashTest, TheTipWindowComesAfterTheSplashWhenTipsAreOn) {
       QTest::keyClick(splash, Qt::Key_Return);
       if (!tips && QApplication::activeModalWidget()) afterKey = "a modal window";
     });
-    frmSplash::Load(game, &w, {});
+    frmSplash::Load(Inputs(), &w, {});
     EXPECT_EQ(afterKey, tips ? "frmTip" : "") << tips;
     EXPECT_TRUE(mainEnabled || !tips);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
