@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -223,6 +224,31 @@ TEST(frmMainStartUp, EndsWhenTheSplashHasClosed) {
   EXPECT_TRUE(mainShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.menuBar()->findChild<QAction*>("mnuTips")->isChecked());
+}
+
+// The tip window at start-up reads the program folder's tips, and its check
+// box clears the table's Tip of the Day menu item.
+TEST(frmMainStartUp, TheTipWindowReadsTheProgramFolderAndSetsTheTipsMenuItem) {
+  const testing::TempFolder folder{"holdem_startup_tips"};
+  testing::Spit(folder / "settings.dft", "3,#FALSE#,#TRUE#\r\n");
+  testing::Spit(folder / kTipFileName, "The only tip\r\n");
+  SeededRandom rnd{1};
+  frmMain w{rnd};
+  testing::ModalWindows modal;
+  QString tipText;
+  modal.WhenModal([&](QWidget* splash) {
+    modal.WhenModal([&](QWidget* tip) {
+      if (!tip) return;
+      tipText = tip->findChild<QLabel*>("lblTipText")->text();
+      tip->findChild<QCheckBox*>("chkLoadTipsAtStartup")->click();
+      tip->close();
+    });
+    QTest::keyClick(splash, Qt::Key_A);
+  });
+  w.Form_Load(folder.Path().string());
+  EXPECT_EQ(tipText, "The only tip");
+  EXPECT_FALSE(w.game().ShowTips);
   EXPECT_FALSE(w.menuBar()->findChild<QAction*>("mnuTips")->isChecked());
 }
 

@@ -67,10 +67,13 @@ TEST_F(HandEndTest, PlayerOneAndAnotherOutTogetherArePlacedInSlotOrder) {
   AllIn({1, 4, 6}, 6);
   g.mnuSound.Checked = false;
   std::string shown;
-  host.onGameOver = [&](PublicVariables game, DealButton) {
+  host.onGameOver = [&](PublicVariables game, DealButton cmdDeal) {
     shown = FinishedCaption(game.GetP1Finish());
+    g.cmdDeal.Visible = true;  // so that the hide below shows which button it got
+    cmdDeal.Hide();
   };
   g.TimerHandOver_Timer();
+  EXPECT_FALSE(g.cmdDeal.Visible);
 
   EXPECT_EQ(g.roster.PlayerFinish[1], 3);
   EXPECT_EQ(g.roster.PlayerFinish[4], 2);
