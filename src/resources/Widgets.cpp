@@ -115,12 +115,24 @@ void CentreOnParent(QWidget* dialog, QWidget* parent) {
 }
 
 void CentreOnScreen(QWidget* window) {
-  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
   const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect frame = window->frameGeometry();
+  // Until the window manager has framed it, a titled window is as wide and as
+  // tall as its client area; it will get a frame like the one its owner has.
+  if (frame == window->geometry() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    const QRect ownerFrame = owner->frameGeometry(), ownerClient = owner->geometry();
+    frame.adjust(ownerFrame.left() - ownerClient.left(), ownerFrame.top() - ownerClient.top(),
+                 ownerFrame.right() - ownerClient.right(),
+                 ownerFrame.bottom() - ownerClient.bottom());
+  }
   frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+  window->move(frame.topLeft());  // a window's position is that of its frame
+}
+
+void SetElidedText(QLabel* label, const QString& text, int width) {
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
 }
 
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,

@@ -43,6 +43,10 @@ void CentreOnParent(QWidget* dialog, QWidget* parent);
 // Moves a top-level window to the middle of the screen its owner is on.
 void CentreOnScreen(QWidget* window);
 
+// Shows text in label, cut at its end with "…" where it is wider than width,
+// so that a long name keeps its beginning.
+void SetElidedText(QLabel* label, const QString& text, int width);
+
 // A label of the borderless grey windows: plain text (names are typed by
 // players), transparent, at (x, y), sized to its text.
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,

@@ -120,6 +120,32 @@ TEST_F(frmMainTest, SeatThreesNameIsClippedAtTheLeftEdge) {
   EXPECT_EQ(name->visibleRegion().boundingRect().left(), 8);
 }
 
+// A name too wide for its box shows its beginning and ends in an ellipsis;
+// the box keeps its design place and size.
+TEST_F(frmMainTest, LongNamesAreCutAtTheirEnd) {
+  const QString longName = "Maximilian Alexander Fitzgerald-Worthington";
+  for (int s : {1, 5, 7}) game.lblName[s] = {longName.toStdString(), true};
+  game.lblName[2] = {"Alice", true};
+  w.Sync();
+  for (const char* name : {"lblName(1)", "lblName(5)", "lblName(7)"}) {
+    SCOPED_TRACE(name);
+    QLabel* label = Label(name);
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.startsWith("Maximilian")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+  }
+  EXPECT_EQ(Label("lblName(1)")->geometry(), QRect(328, 464, 145, 17));
+  EXPECT_EQ(Label("lblName(5)")->geometry(), QRect(344, 24, 97, 17));
+  EXPECT_EQ(Label("lblName(7)")->geometry(), QRect(632, 280, 105, 17));
+  EXPECT_EQ(Label("lblName(2)")->text(), "Alice");
+
+  game.lblName[5].Caption = "Bo";  // a new name is shown whole again
+  w.Sync();
+  EXPECT_EQ(Label("lblName(5)")->text(), "Bo");
+}
+
 TEST_F(frmMainTest, LabelsHaveTheirFontsColoursAndAlignment) {
   struct Case {
     const char* name;
