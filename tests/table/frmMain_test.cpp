@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +17,7 @@
 
 #include "TableFixture.h"
 #include "resources/Artwork.h"
+#include "resources/Widgets.h"
 #include "table/Random.h"
 #include "table/frmDeck.h"
 
@@ -471,6 +474,42 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
   EXPECT_EQ(QApplication::activePopupWidget(), Find<QMenu>("mnuFile"));
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   EXPECT_EQ(Find<QPushButton>("cmdPlay(3)")->text(), "&Bet/Raise ");
+}
+
+// A message box leaves the title bar room for its whole title in bold, and
+// for the frame's icon and buttons, and stays centred over the table.
+TEST_F(frmMainTest, MessageBoxesAreWideEnoughForTheirTitle) {
+  ShowActive();
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  struct Case {
+    const char* text;
+    const char* title;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+  const Case cases[] = {
+      {"No bet entered", kAppTitle, MsgButtons::OK, MsgIcon::None},
+      {"You've only got $1,200.", "Bet Exceeds Your Chip Stack", MsgButtons::OK,
+       MsgIcon::Information},
+      {"Start New Game?", "Start New Game", MsgButtons::YesNo, MsgIcon::Question},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    QRect box;
+    QString title;
+    QTimer::singleShot(0, &w, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      box = shown->frameGeometry();
+      title = shown->windowTitle();
+      shown->done(0);
+    });
+    w.MsgBox(c.text, c.buttons, c.icon, c.title);
+    EXPECT_EQ(title, c.title);
+    EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(c.title) + kTitleBarAllowance);
+    EXPECT_LE((box.center() - w.frameGeometry().center()).manhattanLength(), 2);
+  }
 }
 
 TEST_F(frmMainTest, WindowsFiltersBecomeQtFilters) {
