@@ -10,8 +10,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
 #include "resources/Widgets.h"
@@ -79,7 +81,11 @@ class TitledMessageBox : public QMessageBox {
   void showEvent(QShowEvent* e) override {
     QMessageBox::showEvent(e);  // sizes the box and centres it over the table
     const int narrow = width();
-    if (FitTitle()) move(x() - (width() - narrow) / 2, y());  // still centred
+    if (!FitTitle()) return;
+    // Still centred, and still on the screen as Qt placed it.
+    const QRect screen = this->screen()->availableGeometry();
+    const int left = std::min(x() - (width() - narrow) / 2, screen.right() + 1 - width());
+    move(std::max(left, screen.left()), y());
   }
 
  private:
