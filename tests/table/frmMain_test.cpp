@@ -18,7 +18,6 @@
 #include "KeyPath.h"
 #include "TableFixture.h"
 #include "resources/Artwork.h"
-#include "resources/Widgets.h"
 #include "table/Random.h"
 #include "table/frmDeck.h"
 
@@ -478,7 +477,8 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
 }
 
 // A message box leaves the title bar room for its whole title in bold, and
-// for the frame's icon and buttons, and stays centred over the table.
+// 112 pixels for the frame's icon, buttons and margins, and stays centred
+// over the table.
 TEST_F(frmMainTest, MessageBoxesAreWideEnoughForTheirTitle) {
   ShowActive();
   QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -508,7 +508,7 @@ TEST_F(frmMainTest, MessageBoxesAreWideEnoughForTheirTitle) {
     });
     w.MsgBox(c.text, c.buttons, c.icon, c.title);
     EXPECT_EQ(title, c.title);
-    EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(c.title) + kTitleBarAllowance);
+    EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(c.title) + 112);
     EXPECT_LE((box.center() - w.frameGeometry().center()).manhattanLength(), 2);
   }
 }
