@@ -39,7 +39,7 @@ void AlignRight(QLabel* label, int right) {
     label->move(left, label->y());
     return;
   }
-  label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, right));
+  SetElidedText(label, label->text(), right);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setGeometry(0, label->y(), right, label->height());
 }
