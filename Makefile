@@ -1,10 +1,9 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run   installs what is missing, builds, and starts the game
 #   make test  installs what is missing, builds, and runs every test
-# with two switches for `make test`:
-#   SANITIZE=1 builds in build-sanitize with the address and undefined-behaviour
-#              sanitizers, and any report fails the run
-#   WERROR=1   makes compiler warnings errors (the CI run)
+#              SANITIZE=1: in build-sanitize, with the address and
+#              undefined-behaviour sanitizers; any report fails the run
+#              WERROR=1: compiler warnings are errors (the CI run)
 # and one for a longer look at the file readers:
 #   make fuzz  installs clang, builds the fuzz targets with libFuzzer and the
 #              sanitizers, and runs each for FUZZ_SECONDS (60 by default)
