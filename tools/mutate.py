@@ -162,8 +162,8 @@ def main():
         path = os.path.join(tree, m["file"])
         original = open(path, encoding="utf-8").read()
         label = f"[{i}/{len(mutations)}] {m['file']}: {m['from'].strip()} -> {m['to'].strip()}"
-        if occurrences(tree, m) != 1:
-            print(f"{label}\n    LIST ERROR: the text occurs {occurrences(tree, m)} times")
+        if original.count(m["from"]) != 1:
+            print(f"{label}\n    LIST ERROR: the text occurs {original.count(m['from'])} times")
             continue
         start = time.time()
         try:
