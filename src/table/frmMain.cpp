@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
@@ -200,6 +201,11 @@ frmMain::frmMain(RandomSource& random, QWidget* parent)
   BuildMenus();
   BuildTimers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The window takes the focus itself when no button of the table can hold
+  // it, so the menu bar, which only borrows the focus while it is worked
+  // from the keyboard, always has a widget to give it back to.
+  setFocusPolicy(Qt::ClickFocus);
+  menuBar()->installEventFilter(this);
   Sync();
 }
 

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -182,6 +183,20 @@ void frmMain::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QMainWindow::keyPressEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+  // A menu bar worked from the keyboard holds the focus and would open the
+  // menu of the letter; the button's key goes to the button all the same,
+  // and the bar, losing the focus, lets go of its highlighted title.
+  if (watched == menuBar() && e->type() == QEvent::KeyPress) {
+    if (QPushButton* button = AccessKeyButton(static_cast<QKeyEvent*>(e))) {
+      setFocus(Qt::ShortcutFocusReason);
+      button->click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 QPushButton* frmMain::AccessKeyButton(const QKeyEvent* e) const {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "KeyPath.h"
 #include "TableFixture.h"
 #include "resources/Artwork.h"
 #include "table/Random.h"
@@ -422,7 +423,7 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
   for (auto* button : w.centralWidget()->findChildren<QPushButton*>()) button->disconnect();
   for (const auto& c : cases) {
     QSignalSpy clicks(Find<QPushButton>(c.button), &QPushButton::clicked);
-    QTest::keyClick(&w, c.key, Qt::AltModifier);
+    testing::Press(c.key, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1) << c.button;
   }
 
@@ -430,17 +431,17 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
   QSignalSpy floorClicks(floor, &QPushButton::clicked);
   game.cmdFloor.Enabled = false;
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+  testing::Press(Qt::Key_V, Qt::AltModifier);
   game.cmdFloor = {"&View Floor", false, true};
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+  testing::Press(Qt::Key_V, Qt::AltModifier);
   EXPECT_EQ(floorClicks.count(), 0);
 
   // Without the Fold button the key is the File menu's again.
   QSignalSpy foldClicks(Find<QPushButton>("cmdPlay(4)"), &QPushButton::clicked);
   game.cmdPlay[4].Visible = false;
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+  testing::Press(Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(foldClicks.count(), 0);
   EXPECT_EQ(QApplication::activePopupWidget(), Find<QMenu>("mnuFile"));
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
