@@ -127,7 +127,7 @@ class HandRun {
  public:
   HandRun(uint32_t seed, bool atCeiling)
       : random_(seed, trace_), player_(seed ^ 0x9e3779b9u), atCeiling_(atCeiling) {
-    host_.onBetAmount = [this](Game& g) { player_.TypeBetAmount(g); };
+    host_.onBetAmount = [this](PublicVariables g) { player_.TypeBetAmount(g); };
     Seat(seed);
   }
 
