@@ -180,6 +180,12 @@ void SyncLabel(QLabel* label, const LabelView& view) {
   label->setVisible(view.Visible);
 }
 
+// A name keeps its design box, however long it is.
+void SyncName(QLabel* label, const LabelView& view) {
+  SetElidedText(label, QString::fromStdString(view.Caption), label->width());
+  label->setVisible(view.Visible);
+}
+
 void SyncButton(QPushButton* button, const ButtonView& view) {
   const QString text = QString::fromStdString(view.Caption);
   if (button->text() != text) button->setText(text);
@@ -335,7 +341,10 @@ void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   adjustSize();
   CentreOnScreen(this);
   show();
-  if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
+  if (withSplash) {
+    frmSplash::Load({PublicVariables(game_), TipsMenuItem(game_.mnuTips), game_.rnd, game_.AppPath},
+                    this, [this] { Sync(); });
+  }
 }
 
 void frmMain::Sync() {
@@ -372,7 +381,7 @@ void frmMain::Sync() {
 }
 
 void frmMain::SyncSeat(int s) {
-  SyncLabel(lblName_[s], game_.lblName[s]);
+  SyncName(lblName_[s], game_.lblName[s]);
   SyncLabel(lblBankDollarSign_[s], game_.lblBankDollarSign[s]);
   SyncLabel(lblBank_[s], game_.lblBank[s]);
   SyncLabel(lblBet_[s], game_.lblBet[s]);

@@ -65,7 +65,7 @@ void LoadRequestBackup::Restore(Game& game) const {
 void Game::NewGame() {
   const auto backup = LoadRequestBackup::Take(*this);
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
-  host.ShowNewGame(*this);
+  host.ShowNewGame(PublicVariables(*this));
   if (NewGameCanceled) return;
   // The old game's hand waits while the name is asked: the dialog has already
   // put the new game's field size and hand count in place, which that hand
@@ -77,7 +77,7 @@ void Game::NewGame() {
   StopAllHandTimers();
   ApplyGameSpeed();
   GameIsOver = false;
-  host.ShowPlayerName(*this);
+  host.ShowPlayerName(PublicVariables(*this));
   SeatName[1] = NameForNewGame(sPlayerName);
   if (LoadGame()) return;
   backup.Restore(*this);
