@@ -622,7 +622,7 @@ CombinationRanks CombinationRanksOf(int16_t code) {
   return kCombinationRanks[code];
 }
 
-void Game::EvaluateHands() {
+void SeatState::EvaluateHands() {
   for (int s = 1; s <= 8; ++s) {
     HandRank[s] = kNotInHandCode;
     if (!InHand[s]) continue;

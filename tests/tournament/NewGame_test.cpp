@@ -185,7 +185,7 @@ TEST_F(GameFolder, TheFieldSizeDecidesHowManyTemplateRecordsAreRead) {
 TEST_F(GameFolder, CancelLeavesTheRunningGameAlone) {
   StartNewGame();
   game.Tick(TimerId::DealHole);
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   host.onNewGame = [](Game& g) {
     NewGameForm form;
     form.Form_Load(g);
@@ -214,7 +214,7 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
       } else {
         testing::Spit(dir / "gamedata.dat", shortTemplate);
       }
-      const std::string before = Snapshot();
+      const GameState before = Snapshot();
       host.msgBoxes.clear();
       AnswerNewGame("Single Table", "80", "Slow");
       game.NewGame();

@@ -80,27 +80,19 @@ TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
        nullptr},
   };
   for (const Case& c : cases) {
-    FakeHost h;
-    Game game{h, rnd};
-    game.TableBank.fill(0);
+    SeatState seats;
     for (const ShowdownSeat& s : c.seats) {
-      game.TableBank[s.seat] = s.kept;
-      game.InHand[s.seat] = s.code != 0;
-      game.HandRank[s.seat] = s.code;
-      game.BetTotal[s.seat] = s.total / 2;  // the rest in the last round
-      game.RoundBet[s.seat] = s.total - s.total / 2;
-      game.Pot += s.total;
+      seats.TableBank[s.seat] = s.kept;
+      seats.InHand[s.seat] = s.code != 0;
+      seats.HandRank[s.seat] = s.code;
+      seats.BetTotal[s.seat] = s.total / 2;  // the rest in the last round
+      seats.RoundBet[s.seat] = s.total - s.total / 2;
+      seats.Pot += s.total;
     }
-    PlayTableShowdown(game, 2);
+    const TablePayout payout = PlayTableShowdown(seats);
     for (int s = 1; s <= 8; ++s)
-      EXPECT_EQ(game.roster.PlayerBank[SlotOf(2, s)], c.paid[s - 1]) << c.what << ", seat " << s;
-    if (c.box) {
-      ASSERT_EQ(h.msgBoxes.size(), 1u) << c.what;
-      EXPECT_EQ(h.msgBoxes[0].text, c.box);
-      EXPECT_EQ(h.msgBoxes[0].title, kAppTitle);
-    } else {
-      EXPECT_TRUE(h.msgBoxes.empty()) << c.what;
-    }
+      EXPECT_EQ(seats.TableBank[s], c.paid[s - 1]) << c.what << ", seat " << s;
+    EXPECT_EQ(PayoutMismatch(payout), c.box ? c.box : "") << c.what;
   }
 }
 
@@ -212,7 +204,7 @@ TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
   g.PlayersInHand = 2;
   g.RaisePercent = 0;
   for (int i = 0; i < kMaxTurnsPerRound; ++i) rnd.Push(0.5f);
-  PlayTableBettingRound(g);
+  PlayTableBettingRound(g, rnd);
   EXPECT_EQ(rnd.Left(), 0u);
   EXPECT_EQ(g.RoundBet[2] + g.RoundBet[3], 0);
 }
