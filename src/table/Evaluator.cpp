@@ -10,7 +10,8 @@
 #include <numeric>
 #include <vector>
 
-#include "table/Game.h"
+#include "table/GameState.h"
+#include "table/Types.h"
 
 namespace holdem {
 

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "table/Evaluator.h"
-#include "table/Game.h"
+#include "table/GameState.h"
+#include "table/Types.h"
 
 namespace holdem {
 
