@@ -60,6 +60,7 @@ void Game::NewGame() {
   };
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
   host.ShowNewGame(*this);
+  const GameState stopped = State();  // the old hand ran on behind the dialog
   if (NewGameCanceled) {
     putBackRequest();
     return;
@@ -68,7 +69,6 @@ void Game::NewGame() {
   // put the new game's field size and hand count in place, which that hand
   // must not play on with. It goes on again, whole as it stopped (timers and
   // speed marks included), if the new game cannot start.
-  const GameState stopped = State();
   StopAllHandTimers();
   ApplyGameSpeed();
   GameIsOver = false;

@@ -226,6 +226,36 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
   }
 }
 
+// The old hand runs on behind the new-game dialog. A new game that then
+// cannot start leaves that hand where it had got to, and puts back only
+// what the dialogs wrote.
+TEST_F(GameFolder, AFailedNewGameKeepsWhatTheHandDidBehindItsDialog) {
+  StartNewGame("Tournament", "80");
+  const GameState before = Snapshot();
+  testing::fs::remove(dir / "gamedata.dat");
+  GameState behind;
+  host.onNewGame = [&](Game& g) {
+    for (int i = 0; i < 3; ++i) g.Tick(TimerId::DealHole);
+    behind = g.State();
+    NewGameForm form;
+    form.Form_Load(g);
+    form.cbGameType = "Single Table";
+    form.cbSpeed = "Slow";
+    form.lblOK_Click(g);
+  };
+  host.msgBoxes.clear();
+  game.NewGame();
+  ASSERT_EQ(host.msgBoxes.size(), 1u);
+  const GameState now = Snapshot();
+  EXPECT_FALSE(behind.seats == before.seats);  // the hand did go on
+  EXPECT_TRUE(now.seats == behind.seats);
+  EXPECT_TRUE(now.tournament == behind.tournament);
+  EXPECT_TRUE(now.view == behind.view);
+  EXPECT_TRUE(now.timers == behind.timers);
+  EXPECT_TRUE(now.exchange == before.exchange);
+  EXPECT_TRUE(now.settings == before.settings);
+}
+
 // A failed new game puts the speed back as it was, check marks included,
 // also a speed from the settings file that no menu item names.
 TEST_F(GameFolder, AFailedNewGameRestoresTheSpeedAndItsMarks) {
