@@ -234,9 +234,9 @@ TEST_F(GameFolder, AFailedNewGameKeepsWhatTheHandDidBehindItsDialog) {
   const GameState before = Snapshot();
   testing::fs::remove(dir / "gamedata.dat");
   GameState behind;
-  host.onNewGame = [&](Game& g) {
-    for (int i = 0; i < 3; ++i) g.Tick(TimerId::DealHole);
-    behind = g.State();
+  host.onNewGame = [&](auto&& g) {
+    for (int i = 0; i < 3; ++i) game.Tick(TimerId::DealHole);
+    behind = game.State();
     NewGameForm form;
     form.Form_Load(g);
     form.cbGameType = "Single Table";
