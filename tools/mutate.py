@@ -8,6 +8,7 @@ mutation applies it, rebuilds, runs the suite and puts the file back. A
 mutation that every test survives is a rule no test pins.
 
     tools/mutate.py [--list tools/mutations.txt] [--only WORD] [--jobs 4]
+    tools/mutate.py --check    # only that every entry still applies, at once
 
 The list file holds blocks separated by blank lines:
 
@@ -17,7 +18,9 @@ The list file holds blocks separated by blank lines:
     + if (cmp >= 0) {
 
 Several "-" and "+" lines replace several lines. The "-" text must occur
-exactly once in the file; an empty "+" drops it. This is a working aid: it takes minutes and is not part of the suite.
+exactly once in the file; an empty "+" drops it. A whole run is a working aid:
+it takes minutes and is not part of the suite. The suite runs --check, which
+only makes sure every entry still applies, so the list cannot rot unseen.
 """
 
 import argparse
@@ -58,6 +61,23 @@ def read_mutations(path):
         })
         block = []
     return mutations
+
+
+def occurrences(tree, m):
+    path = os.path.join(tree, m["file"])
+    if not os.path.isfile(path):
+        return 0
+    return open(path, encoding="utf-8").read().count(m["from"])
+
+
+def check(mutations):
+    """Names every entry whose text no longer occurs exactly once in its file."""
+    stale = [(m, occurrences(ROOT, m)) for m in mutations]
+    stale = [(m, n) for m, n in stale if n != 1]
+    for m, n in stale:
+        print(f"{m['file']}: the text occurs {n} times ({m['why']}):\n{m['from']}")
+    print(f"{len(mutations) - len(stale)} of {len(mutations)} entries apply exactly once")
+    return 1 if stale else 0
 
 
 def copy_tree(scratch):
@@ -113,10 +133,14 @@ def main():
     ap.add_argument("--only", default="", help="only mutations whose file or text has this")
     ap.add_argument("--scratch", default="/tmp/holdem-mutants-" + os.environ.get("USER", "u"))
     ap.add_argument("--jobs", type=int, default=4)
+    ap.add_argument("--check", action="store_true",
+                    help="only check that each entry applies to the working tree")
     args = ap.parse_args()
 
     mutations = [m for m in read_mutations(args.list)
                  if args.only in m["file"] or args.only in m["from"] or args.only in m["why"]]
+    if args.check:
+        return check(mutations)
     tree = os.path.join(args.scratch, "src-tree")
     build_dir = os.path.join(args.scratch, "build")
     copy_tree(args.scratch)

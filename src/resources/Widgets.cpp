@@ -1,5 +1,6 @@
 #include "resources/Widgets.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,19 +109,51 @@ void OnScreenChange(QWidget* widget, std::function<void()> redraw) {
   new ScreenChangeWatch(widget, std::move(redraw));
 }
 
+int TitleBarWidth(const QString& title) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + kTitleBarAllowance;
+}
+
+namespace {
+
+// The frame window will have: until the window manager has framed it, a
+// titled window is as big as its client area, and it gets a frame like the
+// one its owner has.
+QRect ExpectedFrame(const QWidget* window, const QWidget* owner) {
+  QRect frame = window->frameGeometry();
+  if (frame == window->geometry() && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    const QRect ownerFrame = owner->frameGeometry(), ownerClient = owner->geometry();
+    frame.adjust(ownerFrame.left() - ownerClient.left(), ownerFrame.top() - ownerClient.top(),
+                 ownerFrame.right() - ownerClient.right(),
+                 ownerFrame.bottom() - ownerClient.bottom());
+  }
+  return frame;
+}
+
+// Moves window so that its frame's centre is at centre; a window's position
+// is that of its frame.
+void CentreFrameAt(QWidget* window, const QWidget* owner, QPoint centre) {
+  const QSize frame = ExpectedFrame(window, owner).size();
+  window->move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+}  // namespace
+
 void CentreOnParent(QWidget* dialog, QWidget* parent) {
   if (!parent) return;
-  const QRect frame = parent->frameGeometry();
-  dialog->move(frame.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+  CentreFrameAt(dialog, parent->window(), parent->frameGeometry().center());
 }
 
 void CentreOnScreen(QWidget* window) {
-  const QWidget* owner = window->parentWidget() ? window->parentWidget() : window;
+  const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : window;
   const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
+  CentreFrameAt(window, owner, screen->availableGeometry().center());
+}
+
+void SetElidedText(QLabel* label, const QString& text, int width) {
+  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
 }
 
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,

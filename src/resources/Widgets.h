@@ -34,14 +34,25 @@ inline constexpr int kFixedBorder = 3;
 QWidget* MakeFixedBorderWindow(QWidget* window, const char* name, int width, int height,
                                const QColor& background);
 
+// The width a titled window needs for the window manager to show its title
+// whole: the title in the title bar's bold font, and room for the frame's
+// icon, its minimise, maximise and close buttons and the margins around them.
+inline constexpr int kTitleBarAllowance = 112;
+int TitleBarWidth(const QString& title);
+
 // Calls redraw each time widget moves to a screen of another scale, where its
 // pictures are drawn again at the new device pixel ratio.
 void OnScreenChange(QWidget* widget, std::function<void()> redraw);
 
-// Places the dialog at the centre of parent's frame; nothing without parent.
+// Places the dialog's frame at the centre of parent's frame; nothing without
+// parent.
 void CentreOnParent(QWidget* dialog, QWidget* parent);
 // Moves a top-level window to the middle of the screen its owner is on.
 void CentreOnScreen(QWidget* window);
+
+// Shows text in label, cut at its end with "…" where it is wider than width,
+// so that a long name keeps its beginning.
+void SetElidedText(QLabel* label, const QString& text, int width);
 
 // A label of the borderless grey windows: plain text (names are typed by
 // players), transparent, at (x, y), sized to its text.

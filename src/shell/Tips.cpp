@@ -60,7 +60,7 @@ void TipOfTheDay::DisplayCurrentTip() {
 
 void TipOfTheDay::chkLoadTipsAtStartup_Click() {
   game_.SetShowTips(chkLoadTipsAtStartup);
-  game_.SetmnuTipsChecked(chkLoadTipsAtStartup);
+  mnuTips_.SetChecked(chkLoadTipsAtStartup);
 }
 
 }  // namespace holdem

@@ -28,12 +28,25 @@ std::vector<std::string> SplitTips(std::string_view bytes);
 // What the window says when there is no tips file.
 std::string MissingTipsText();
 
+// What the table window gives the tip window, and the splash that shows it:
+// the public variables, the menu item whose check mark the tip window sets,
+// the program's random source and the program folder.
+struct TipInputs {
+  PublicVariables game;
+  TipsMenuItem mnuTips;
+  RandomSource& random;
+  std::string programFolder;  // a path ending in its separator
+};
+
 class TipOfTheDay {
  public:
   // Tips are drawn with the program's random source from the tips file in
   // the program folder (a path ending in its separator).
-  TipOfTheDay(PublicVariables game, RandomSource& random, std::string programFolder)
-      : game_(game), rnd_(random), programFolder_(std::move(programFolder)) {}
+  TipOfTheDay(PublicVariables game, TipsMenuItem mnuTips, RandomSource& random,
+              std::string programFolder)
+      : game_(game), mnuTips_(mnuTips), rnd_(random), programFolder_(std::move(programFolder)) {}
+  explicit TipOfTheDay(const TipInputs& inputs)
+      : TipOfTheDay(inputs.game, inputs.mnuTips, inputs.random, inputs.programFolder) {}
 
   std::vector<std::string> Tips;  // tip n is Tips[n - 1]
   int32_t CurrentTip = 0;
@@ -59,6 +72,7 @@ class TipOfTheDay {
   void DoNextTip();
 
   PublicVariables game_;
+  TipsMenuItem mnuTips_;
   RandomSource& rnd_;
   std::string programFolder_;
 };

@@ -56,11 +56,11 @@ QFont Bookman(double points) {
 
 }  // namespace
 
-frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGameChanged)
+frmSplash::frmSplash(TipInputs inputs, QWidget* mainWindow, std::function<void()> onGameChanged)
     : QDialog(mainWindow, Qt::Dialog | Qt::FramelessWindowHint),
-      game_(game),
+      inputs_(std::move(inputs)),
       onGameChanged_(std::move(onGameChanged)),
-      model_(game, *this) {
+      model_(inputs_.game, *this) {
   setObjectName("frmSplash");
   setWindowTitle(kAppTitle);
   setFocusPolicy(Qt::StrongFocus);
@@ -104,8 +104,8 @@ frmSplash::frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGa
   CentreOnScreen(this);
 }
 
-void frmSplash::Load(Game& game, QWidget* mainWindow, std::function<void()> onGameChanged) {
-  auto* splash = new frmSplash(game, mainWindow, std::move(onGameChanged));
+void frmSplash::Load(TipInputs inputs, QWidget* mainWindow, std::function<void()> onGameChanged) {
+  auto* splash = new frmSplash(std::move(inputs), mainWindow, std::move(onGameChanged));
   splash->Form_Load();
   // After a key, a click or the tick it stays loaded and hidden for good.
   if (splash->Model().Unloaded || !mainWindow) delete splash;
@@ -156,6 +156,6 @@ void frmSplash::EnableMainWindow() {
   }
 }
 
-void frmSplash::ShowTipWindow() { frmTip::ShowModal(game_, parentWidget(), onGameChanged_); }
+void frmSplash::ShowTipWindow() { frmTip::ShowModal(inputs_, parentWidget(), onGameChanged_); }
 
 }  // namespace holdem

@@ -7,12 +7,11 @@
 #include <functional>
 
 #include "shell/Splash.h"
+#include "shell/Tips.h"
 
 class QLabel;
 
 namespace holdem {
-
-class Game;
 
 class frmSplash : public QDialog, private SplashScreen::Windows {
   Q_OBJECT
@@ -20,11 +19,11 @@ class frmSplash : public QDialog, private SplashScreen::Windows {
  public:
   // onGameChanged: the table window mirrors the game (the tip window's check
   // box changes the Tip of the Day menu item).
-  frmSplash(Game& game, QWidget* mainWindow, std::function<void()> onGameChanged);
+  frmSplash(TipInputs inputs, QWidget* mainWindow, std::function<void()> onGameChanged);
 
   // The last step of start-up: loads the splash, which shows itself modally;
   // returns when the splash and the tip window after it have closed.
-  static void Load(Game& game, QWidget* mainWindow, std::function<void()> onGameChanged);
+  static void Load(TipInputs inputs, QWidget* mainWindow, std::function<void()> onGameChanged);
 
   // Starts the timer, sets the version and shows the splash modally.
   void Form_Load();
@@ -43,7 +42,7 @@ class frmSplash : public QDialog, private SplashScreen::Windows {
   void ShowTipWindow() override;
   void SyncTimer();
 
-  Game& game_;
+  TipInputs inputs_;  // the splash reads ShowTips; the rest is for the tip window
   std::function<void()> onGameChanged_;
   SplashScreen model_;
   QTimer timerSplash_;

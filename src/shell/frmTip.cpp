@@ -8,7 +8,6 @@
 #include "resources/Fonts.h"
 #include "resources/PagePictures.h"
 #include "shell/frmControls.h"
-#include "table/Game.h"
 
 namespace holdem {
 
@@ -58,11 +57,11 @@ void FitTip(QLabel* label, const QFont& designFont) {
 
 }  // namespace
 
-frmTip::frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged)
+frmTip::frmTip(const TipInputs& inputs, QWidget* parent, std::function<void()> onGameChanged)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowContextHelpButtonHint),
-      model_(game, game.rnd, game.AppPath),
+      model_(inputs),
       onGameChanged_(std::move(onGameChanged)) {
   setObjectName("frmTip");
   setWindowTitle("Tip of the Day");
@@ -101,8 +100,9 @@ frmTip::frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged)
   Mirror();
 }
 
-void frmTip::ShowModal(Game& game, QWidget* parent, std::function<void()> onGameChanged) {
-  frmTip tip(game, parent, std::move(onGameChanged));
+void frmTip::ShowModal(const TipInputs& inputs, QWidget* parent,
+                       std::function<void()> onGameChanged) {
+  frmTip tip(inputs, parent, std::move(onGameChanged));
   tip.exec();
 }
 

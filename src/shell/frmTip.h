@@ -12,18 +12,17 @@ class QLabel;
 
 namespace holdem {
 
-class Game;
-
 class frmTip : public QDialog {
   Q_OBJECT
 
  public:
   // onGameChanged: the table window mirrors the game after the check box
   // has changed the setting.
-  frmTip(Game& game, QWidget* parent, std::function<void()> onGameChanged);
+  frmTip(const TipInputs& inputs, QWidget* parent, std::function<void()> onGameChanged);
 
   // Loads the window and shows it modally; returns when it has closed.
-  static void ShowModal(Game& game, QWidget* parent, std::function<void()> onGameChanged);
+  static void ShowModal(const TipInputs& inputs, QWidget* parent,
+                        std::function<void()> onGameChanged);
 
   TipOfTheDay& Model() { return model_; }
 

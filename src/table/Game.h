@@ -5,6 +5,10 @@
 // the table's controls, all inherited, so that the procedures read like the
 // table they drive: lblBet[s].Caption = "Checked".
 
+#ifdef HOLDEM_OTHER_WINDOW
+#error "Only the table window sees Game; other windows take PublicVariables."
+#endif
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -121,37 +125,6 @@ class Game : public SeatState,
   void Form_Unload(bool& cancel);
   void SaveGame();
   void WriteSettingsFile();
-
-  // ---- Accessors of the public variables, for the engine and its tests ----
-  bool GetShowTips() const { return ShowTips; }
-  void SetShowTips(bool v) { ShowTips = v; }
-  const std::string& GetsPlayerName() const { return sPlayerName; }
-  void SetsPlayerName(const std::string& v) { sPlayerName = v; }
-  int16_t GetHighBetIndex() const { return HighBetIndex; }
-  void SetHighBetIndex(int16_t v) { HighBetIndex = v; }
-  int32_t GetHighBetValue() const { return HighBetValue; }
-  void SetHighBetValue(int32_t v) { HighBetValue = v; }
-  int32_t GetP1BetAmount() const { return P1BetAmount; }
-  void SetP1BetAmount(int32_t v) { P1BetAmount = v; }
-  int32_t GetP1AmountToCall() const { return P1AmountToCall; }
-  void SetP1AmountToCall(int32_t v) { P1AmountToCall = v; }
-  int32_t GetP1Bank() const { return P1Bank; }
-  void SetP1Bank(int32_t v) { P1Bank = v; }
-  int32_t GetPBetTotal(int k) const { return PBetTotal[k]; }
-  const std::string& GetPName(int k) const { return PName[k]; }
-  int32_t GetT1Pot() const { return T1Pot; }
-  int16_t GetHand() const { return Hand; }
-  void SetHand(int16_t v) { Hand = v; }
-  const std::string& GetSavedGamePath() const { return SavedGamePath; }
-  void SetSavedGamePath(const std::string& v) { SavedGamePath = v; }
-  const std::string& GetStandingsPath() const { return StandingsPath; }
-  int16_t GetPlayers() const { return Players; }
-  void SetPlayers(int16_t v) { Players = v; }
-  int16_t GetGameSpeed() const { return GameSpeed; }
-  void SetGameSpeed(int16_t v) { GameSpeed = v; }
-  int16_t GetP1Finish() const { return P1Finish; }
-  bool GetNewGameCanceled() const { return NewGameCanceled; }
-  void SetNewGameCanceled(bool v) { NewGameCanceled = v; }
 
   // ---- Helpers shared by the procedures ----
   // Plays a sound when the Sound menu item is checked.

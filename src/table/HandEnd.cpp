@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "table/Game.h"
+#include "table/PublicVariables.h"
 
 namespace holdem {
 
@@ -94,7 +95,7 @@ void FinishHand(Game& g) {
 void Game::GameOver() {
   PlaySound("GAMEOVER");
   GameIsOver = true;
-  host.ShowGameOver(*this);
+  host.ShowGameOver(PublicVariables(*this), DealButton(cmdDeal));
 }
 
 void Game::GameWon() {

@@ -9,7 +9,8 @@
 
 namespace holdem {
 
-class Game;
+class DealButton;
+class PublicVariables;
 
 enum class MsgButtons { OK, YesNo, YesNoCancel };
 enum class MsgIcon { None, Information, Question, Exclamation };
@@ -31,14 +32,15 @@ class Host {
                            const std::string& title) = 0;
 
   // Modal windows. Each returns when the window has closed; they exchange
-  // their data with the game through its public variables.
-  virtual void ShowBetAmount(Game& game) = 0;
-  virtual void ShowNewGame(Game& game) = 0;
-  virtual void ShowPlayerName(Game& game) = 0;
-  virtual void ShowGameOver(Game& game) = 0;
-  virtual void ShowPotBreakdown(Game& game) = 0;
-  virtual void ShowStandings(Game& game) = 0;
-  virtual void ShowFloor(Game& game) = 0;
+  // their data with the game through its public variables, and the
+  // game-over window hides the table's Deal button.
+  virtual void ShowBetAmount(PublicVariables game) = 0;
+  virtual void ShowNewGame(PublicVariables game) = 0;
+  virtual void ShowPlayerName(PublicVariables game) = 0;
+  virtual void ShowGameOver(PublicVariables game, DealButton cmdDeal) = 0;
+  virtual void ShowPotBreakdown(PublicVariables game) = 0;
+  virtual void ShowStandings(PublicVariables game) = 0;
+  virtual void ShowFloor(PublicVariables game) = 0;
 
   // The common open/save dialog. Returns the chosen path, or nothing when
   // the user cancelled.

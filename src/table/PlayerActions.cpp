@@ -1,5 +1,6 @@
 // Player 1's four action buttons: Check, Call, Bet/Raise and Fold.
 #include "table/Game.h"
+#include "table/PublicVariables.h"
 
 namespace holdem {
 
@@ -99,7 +100,7 @@ void Game::Player1BetOrRaise() {
     MsgBox("You do not have enough chips to raise!", MsgButtons::OK, MsgIcon::Information);
     return;
   }
-  host.ShowBetAmount(*this);
+  host.ShowBetAmount(PublicVariables(*this));
   if (P1BetAmount == 0) return;  // cancelled: the buttons stay up
 
   HideActionButtons();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "table/Game.h"
+#include "table/PublicVariables.h"
 
 namespace holdem {
 
@@ -19,7 +20,7 @@ void Game::lblPot_Click() {
   for (int k = 1; k <= 8; ++k) sum += PBetTotal[k];
   T1Pot = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                    std::numeric_limits<int32_t>::max()));
-  host.ShowPotBreakdown(*this);
+  host.ShowPotBreakdown(PublicVariables(*this));
 }
 
 }  // namespace holdem

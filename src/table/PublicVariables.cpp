@@ -39,9 +39,6 @@ void PublicVariables::SetPBetTotal(int k, int32_t v) { game_->PBetTotal.at(k) = 
 const std::string& PublicVariables::GetPName(int k) const { return game_->PName.at(k); }
 void PublicVariables::SetPName(int k, const std::string& v) { game_->PName.at(k) = v; }
 
-void PublicVariables::SetcmdDealVisible(bool visible) { game_->cmdDeal.Visible = visible; }
-void PublicVariables::SetmnuTipsChecked(bool checked) { game_->mnuTips.Checked = checked; }
-
 MsgResult PublicVariables::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                   const std::string& title) const {
   return game_->MsgBox(text, buttons, icon, title);

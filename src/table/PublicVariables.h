@@ -3,13 +3,15 @@
 // and a set accessor for each, and nothing else of the game's state. The
 // other windows' models take this face of the game, never the game itself,
 // so the rest of its state is out of their reach. Besides the accessors it
-// carries the two controls of the main window that other windows set, and
-// the message box, a service of the platform that every window may show.
+// carries the message box, a service of the platform that every window may
+// show. The two controls of the main window that other windows set have
+// handles of their own below, each given only to the window that sets it.
 
 #include <cstdint>
 #include <string>
 
 #include "table/Host.h"
+#include "table/View.h"
 
 namespace holdem {
 
@@ -18,7 +20,7 @@ class Game;
 class PublicVariables {
  public:
   // A face of game; it refers to game, which must outlive it.
-  PublicVariables(Game& game) : game_(&game) {}  // NOLINT: a game is its own face
+  explicit PublicVariables(Game& game) : game_(&game) {}
 
   bool GetShowTips() const;
   void SetShowTips(bool v);
@@ -70,16 +72,33 @@ class PublicVariables {
   bool GetNewGameCanceled() const;
   void SetNewGameCanceled(bool v);
 
-  // The main window's controls that other windows set: the game-over window
-  // hides Deal, the tip window sets the check mark of Tip of the Day.
-  void SetcmdDealVisible(bool visible);
-  void SetmnuTipsChecked(bool checked);
-
   MsgResult MsgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
                    MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) const;
 
  private:
   Game* game_;
+};
+
+// The table's Deal button as the game-over window reaches it: it can hide it
+// and do nothing else.
+class DealButton {
+ public:
+  explicit DealButton(ButtonView& cmdDeal) : cmdDeal_(&cmdDeal) {}
+  void Hide() const { cmdDeal_->Visible = false; }
+
+ private:
+  ButtonView* cmdDeal_;
+};
+
+// The Tip of the Day menu item as the tip window reaches it: only its check
+// mark.
+class TipsMenuItem {
+ public:
+  explicit TipsMenuItem(MenuItemView& mnuTips) : mnuTips_(&mnuTips) {}
+  void SetChecked(bool checked) const { mnuTips_->Checked = checked; }
+
+ private:
+  MenuItemView* mnuTips_;
 };
 
 }  // namespace holdem

@@ -108,7 +108,7 @@ bool frmBetAmount::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmBetAmount::ShowModal(Game& game, QWidget* parent) {
+void frmBetAmount::ShowModal(PublicVariables game, QWidget* parent) {
   frmBetAmount dialog(game, parent);
   CentreOnParent(&dialog, parent);
   dialog.exec();

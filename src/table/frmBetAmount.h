@@ -10,14 +10,12 @@ class QLineEdit;
 
 namespace holdem {
 
-class Game;
-
 class frmBetAmount : public QDialog {
   Q_OBJECT
  public:
   frmBetAmount(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, QWidget* parent);
 
   QLineEdit* txtBetAmount() const { return txtBetAmount_; }
   BetAmountDialog& Model() { return model_; }

@@ -13,8 +13,8 @@ const QColor kLightGrey(224, 224, 224);
 constexpr int kFinishedCentre = 32 + 236 / 2;  // the centre of the place line's design box
 }  // namespace
 
-frmGameOver::frmGameOver(PublicVariables game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), game_(game) {
+frmGameOver::frmGameOver(PublicVariables game, DealButton cmdDeal, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), cmdDeal_(cmdDeal) {
   MakeGreyWindow(this, "frmGameOver", 312, 133);
 
   auto* title = PlaceLabel(new QLabel("Game Over", this), "Label1",
@@ -34,12 +34,12 @@ frmGameOver::frmGameOver(PublicVariables game, QWidget* parent)
 }
 
 void frmGameOver::lblClose_Click() {
-  game_.SetcmdDealVisible(false);
+  cmdDeal_.Hide();
   accept();
 }
 
-void frmGameOver::ShowModal(Game& game, QWidget* parent) {
-  frmGameOver dialog(game, parent);
+void frmGameOver::ShowModal(PublicVariables game, DealButton cmdDeal, QWidget* parent) {
+  frmGameOver dialog(game, cmdDeal, parent);
   CentreOnParent(&dialog, parent);
   dialog.exec();
 }

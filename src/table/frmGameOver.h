@@ -9,9 +9,9 @@ namespace holdem {
 
 class frmGameOver : public QDialog {
  public:
-  frmGameOver(PublicVariables game, QWidget* parent);
+  frmGameOver(PublicVariables game, DealButton cmdDeal, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, DealButton cmdDeal, QWidget* parent);
 
   // The "[CLOSE]" label: hides the table's Deal button and closes.
   void lblClose_Click();
@@ -20,7 +20,7 @@ class frmGameOver : public QDialog {
   void reject() override {}  // only the label closes the window
 
  private:
-  PublicVariables game_;
+  DealButton cmdDeal_;
 };
 
 }  // namespace holdem

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
@@ -179,6 +180,12 @@ void SyncLabel(QLabel* label, const LabelView& view) {
   label->setVisible(view.Visible);
 }
 
+// A name keeps its design box, however long it is.
+void SyncName(QLabel* label, const LabelView& view) {
+  SetElidedText(label, QString::fromStdString(view.Caption), label->width());
+  label->setVisible(view.Visible);
+}
+
 void SyncButton(QPushButton* button, const ButtonView& view) {
   const QString text = QString::fromStdString(view.Caption);
   if (button->text() != text) button->setText(text);
@@ -200,6 +207,11 @@ frmMain::frmMain(RandomSource& random, QWidget* parent)
   BuildMenus();
   BuildTimers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The window takes the focus itself when no button of the table can hold
+  // it, so the menu bar, which only borrows the focus while it is worked
+  // from the keyboard, always has a widget to give it back to.
+  setFocusPolicy(Qt::ClickFocus);
+  menuBar()->installEventFilter(this);
   Sync();
 }
 
@@ -329,7 +341,10 @@ void frmMain::Form_Load(const std::string& programFolder, bool withSplash) {
   adjustSize();
   CentreOnScreen(this);
   show();
-  if (withSplash) frmSplash::Load(game_, this, [this] { Sync(); });
+  if (withSplash) {
+    frmSplash::Load({PublicVariables(game_), TipsMenuItem(game_.mnuTips), game_.rnd, game_.AppPath},
+                    this, [this] { Sync(); });
+  }
 }
 
 void frmMain::Sync() {
@@ -366,7 +381,7 @@ void frmMain::Sync() {
 }
 
 void frmMain::SyncSeat(int s) {
-  SyncLabel(lblName_[s], game_.lblName[s]);
+  SyncName(lblName_[s], game_.lblName[s]);
   SyncLabel(lblBankDollarSign_[s], game_.lblBankDollarSign[s]);
   SyncLabel(lblBank_[s], game_.lblBank[s]);
   SyncLabel(lblBet_[s], game_.lblBet[s]);

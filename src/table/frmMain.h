@@ -13,6 +13,7 @@
 
 #include "resources/SoundPlayer.h"
 #include "table/Game.h"
+#include "table/PublicVariables.h"
 
 class QAction;
 class QLabel;
@@ -54,13 +55,13 @@ class frmMain : public QMainWindow, public Host {
   void PlaySound(const std::string& waveName) override;
   MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
-  void ShowBetAmount(Game& game) override;
-  void ShowNewGame(Game& game) override;
-  void ShowPlayerName(Game& game) override;
-  void ShowGameOver(Game& game) override;
-  void ShowPotBreakdown(Game& game) override;
-  void ShowStandings(Game& game) override;
-  void ShowFloor(Game& game) override;
+  void ShowBetAmount(PublicVariables game) override;
+  void ShowNewGame(PublicVariables game) override;
+  void ShowPlayerName(PublicVariables game) override;
+  void ShowGameOver(PublicVariables game, DealButton cmdDeal) override;
+  void ShowPotBreakdown(PublicVariables game) override;
+  void ShowStandings(PublicVariables game) override;
+  void ShowFloor(PublicVariables game) override;
   std::optional<std::string> FileDialog(FileDialogMode mode, const std::string& title,
                                         const std::string& filter,
                                         const std::string& initialDir) override;
@@ -70,6 +71,7 @@ class frmMain : public QMainWindow, public Host {
  protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -89,12 +91,14 @@ class frmMain : public QMainWindow, public Host {
   template <class Call>
   void WithHandBehind(bool behind, Call&& call);
 
-  template <class Window>
-  void ShowModal(Game& game);
+  // Shows a window modally over the table as it stands, handing it only
+  // what it is given here.
+  template <class Window, class... Inputs>
+  void ShowModal(Inputs... inputs);
   // The pot breakdown, standings and floor only look at the game: the hand
   // runs on behind them, as its timers are not stopped.
   template <class Window>
-  void ShowWithHandRunning(Game& game);
+  void ShowWithHandRunning(PublicVariables game);
   void BuildTable();
   void BuildSeat(int s);
   void BuildTableControls();

@@ -6,12 +6,17 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
+#include "resources/Widgets.h"
 #include "table/frmBetAmount.h"
 #include "table/frmGameOver.h"
 #include "table/frmMain.h"
@@ -59,6 +64,42 @@ QMessageBox::Icon IconOf(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A message box wide enough for the window manager to show its title whole:
+// Qt sizes it to its text and buttons, which a short message leaves narrower
+// than a title bar with a long title.
+class TitledMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool handled = QMessageBox::event(e);
+    // Qt sizes the box again on each layout request.
+    if (e->type() == QEvent::LayoutRequest && isVisible()) FitTitle();
+    return handled;
+  }
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);  // sizes the box and centres it over the table
+    const int narrow = width();
+    if (!FitTitle()) return;
+    // Still centred, and still on the screen as Qt placed it.
+    const QRect screen = this->screen()->availableGeometry();
+    const int left = std::min(x() - (width() - narrow) / 2, screen.right() + 1 - width());
+    move(std::max(left, screen.left()), y());
+  }
+
+ private:
+  // Widens the box to its title's width; true when it was too narrow.
+  bool FitTitle() {
+    const int width = TitleBarWidth(windowTitle());
+    if (this->width() >= width) return false;
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : this->height();
+    setFixedSize(width, height);
+    return true;
+  }
+};
+
 // "*.sgf;*.sav" -> "*.sgf *.sav"
 QString Patterns(const QString& windowsPatterns) {
   return windowsPatterns.split(';', Qt::SkipEmptyParts).join(' ');
@@ -85,8 +126,8 @@ void frmMain::PlaySound(const std::string& waveName) { sound_.Play(waveName); }
 MsgResult frmMain::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                           const std::string& title) {
   Sync();
-  QMessageBox box(IconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::NoButton, this);
+  TitledMessageBox box(IconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
+                       QMessageBox::NoButton, this);
   box.setTextFormat(Qt::PlainText);
   const std::vector<ButtonAnswer> answers = ButtonsOf(buttons);
   for (const ButtonAnswer& a : answers) box.addButton(a.button);
@@ -98,23 +139,24 @@ MsgResult frmMain::MsgBox(const std::string& text, MsgButtons buttons, MsgIcon i
   return answers.back().result;  // closed without a button: the way out
 }
 
-// A modal window over the table as it stands.
-template <class Window>
-void frmMain::ShowModal(Game& game) {
+template <class Window, class... Inputs>
+void frmMain::ShowModal(Inputs... inputs) {
   Sync();
-  Window::ShowModal(game, this);
+  Window::ShowModal(inputs..., this);
 }
 
-void frmMain::ShowBetAmount(Game& game) { ShowModal<frmBetAmount>(game); }
-void frmMain::ShowNewGame(Game& game) { ShowModal<frmNewGame>(game); }
-void frmMain::ShowPlayerName(Game& game) { ShowModal<frmPlayerName>(game); }
-void frmMain::ShowGameOver(Game& game) { ShowModal<frmGameOver>(game); }
-void frmMain::ShowPotBreakdown(Game& game) { ShowWithHandRunning<frmPotBreakdown>(game); }
-void frmMain::ShowStandings(Game& game) { ShowWithHandRunning<frmRankings>(game); }
-void frmMain::ShowFloor(Game& game) { ShowWithHandRunning<frmCasinoFloor>(game); }
+void frmMain::ShowBetAmount(PublicVariables game) { ShowModal<frmBetAmount>(game); }
+void frmMain::ShowNewGame(PublicVariables game) { ShowModal<frmNewGame>(game); }
+void frmMain::ShowPlayerName(PublicVariables game) { ShowModal<frmPlayerName>(game); }
+void frmMain::ShowGameOver(PublicVariables game, DealButton cmdDeal) {
+  ShowModal<frmGameOver>(game, cmdDeal);
+}
+void frmMain::ShowPotBreakdown(PublicVariables game) { ShowWithHandRunning<frmPotBreakdown>(game); }
+void frmMain::ShowStandings(PublicVariables game) { ShowWithHandRunning<frmRankings>(game); }
+void frmMain::ShowFloor(PublicVariables game) { ShowWithHandRunning<frmCasinoFloor>(game); }
 
 template <class Window>
-void frmMain::ShowWithHandRunning(Game& game) {
+void frmMain::ShowWithHandRunning(PublicVariables game) {
   WithHandBehind(true, [&] { ShowModal<Window>(game); });
 }
 
@@ -182,6 +224,20 @@ void frmMain::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QMainWindow::keyPressEvent(e);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+  // A menu bar worked from the keyboard holds the focus and would open the
+  // menu of the letter; the button's key goes to the button all the same,
+  // and the bar, losing the focus, lets go of its highlighted title.
+  if (watched == menuBar() && e->type() == QEvent::KeyPress) {
+    if (QPushButton* button = AccessKeyButton(static_cast<QKeyEvent*>(e))) {
+      setFocus(Qt::ShortcutFocusReason);
+      button->click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 QPushButton* frmMain::AccessKeyButton(const QKeyEvent* e) const {

@@ -39,7 +39,7 @@ void AlignRight(QLabel* label, int right) {
     label->move(left, label->y());
     return;
   }
-  label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, right));
+  SetElidedText(label, label->text(), right);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setGeometry(0, label->y(), right, label->height());
 }
@@ -83,7 +83,7 @@ frmPotBreakdown::frmPotBreakdown(PublicVariables game, QWidget* parent)
              fonts::Make("MS Sans Serif", 9.75), Qt::white, 202, 200);
 }
 
-void frmPotBreakdown::ShowModal(Game& game, QWidget* parent) {
+void frmPotBreakdown::ShowModal(PublicVariables game, QWidget* parent) {
   frmPotBreakdown dialog(game, parent);
   CentreOnParent(&dialog, parent);
   dialog.exec();

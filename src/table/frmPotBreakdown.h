@@ -11,7 +11,7 @@ class frmPotBreakdown : public QDialog {
  public:
   frmPotBreakdown(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, QWidget* parent);
 
  protected:
   void reject() override {}  // only "[Close]" closes the window

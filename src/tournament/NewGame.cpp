@@ -59,7 +59,7 @@ void Game::NewGame() {
     static_cast<ProgramSettings&>(*this) = settings;
   };
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
-  host.ShowNewGame(*this);
+  host.ShowNewGame(PublicVariables(*this));
   const GameState stopped = State();  // the old hand ran on behind the dialog
   if (NewGameCanceled) {
     putBackRequest();
@@ -72,7 +72,7 @@ void Game::NewGame() {
   StopAllHandTimers();
   ApplyGameSpeed();
   GameIsOver = false;
-  host.ShowPlayerName(*this);
+  host.ShowPlayerName(PublicVariables(*this));
   SeatName[1] = NameForNewGame(sPlayerName);
   if (LoadGame()) return;
   Restore(stopped);

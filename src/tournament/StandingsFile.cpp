@@ -1,6 +1,7 @@
 #include "tournament/StandingsFile.h"
 
 #include "table/Game.h"
+#include "table/PublicVariables.h"
 #include "tournament/RosterFile.h"
 
 namespace holdem {
@@ -13,13 +14,13 @@ bool Game::WriteStandingsFile() {
 }
 
 void Game::cmdStandings_Click() {
-  if (!WriteStandingsFile()) return ReportNotShown(*this, kStandingsNotShown);
-  host.ShowStandings(*this);
+  if (!WriteStandingsFile()) return ReportNotShown(PublicVariables(*this), kStandingsNotShown);
+  host.ShowStandings(PublicVariables(*this));
 }
 
 void Game::cmdFloor_Click() {
-  if (!WriteStandingsFile()) return ReportNotShown(*this, kFloorNotShown);
-  host.ShowFloor(*this);
+  if (!WriteStandingsFile()) return ReportNotShown(PublicVariables(*this), kFloorNotShown);
+  host.ShowFloor(PublicVariables(*this));
 }
 
 void ReportNotShown(const PublicVariables& game, const char* notShown) {

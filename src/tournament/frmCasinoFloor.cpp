@@ -180,7 +180,7 @@ void frmCasinoFloor::Act(Handler handler) {
   Mirror();
 }
 
-void frmCasinoFloor::ShowModal(Game& game, QWidget* parent) {
+void frmCasinoFloor::ShowModal(PublicVariables game, QWidget* parent) {
   frmCasinoFloor window(game, parent);
   if (!window.Loaded()) return;
   CentreOnParent(&window, parent);

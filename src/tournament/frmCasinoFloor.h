@@ -10,7 +10,6 @@ class QLabel;
 
 namespace holdem {
 
-class Game;
 class FloorShape;
 class ClickLabel;
 
@@ -20,7 +19,7 @@ class frmCasinoFloor : public QDialog {
   frmCasinoFloor(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed. A file
   // that cannot be read shows the message instead, and no window.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, QWidget* parent);
 
   bool Loaded() const { return loaded_; }
   const Floor& Model() const { return model_; }

@@ -116,7 +116,7 @@ class NewGameDialog : public QDialog {
 
 }  // namespace
 
-void frmNewGame::ShowModal(Game& game, QWidget* parent) {
+void frmNewGame::ShowModal(PublicVariables game, QWidget* parent) {
   NewGameDialog dialog(game, parent);
   CentreOnScreen(&dialog);
   dialog.exec();

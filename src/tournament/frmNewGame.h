@@ -6,12 +6,12 @@ class QWidget;
 
 namespace holdem {
 
-class Game;
+class PublicVariables;
 
 class frmNewGame {
  public:
   // Shows the window modally over parent; returns when it has closed.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, QWidget* parent);
 };
 
 }  // namespace holdem

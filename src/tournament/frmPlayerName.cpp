@@ -93,7 +93,7 @@ class PlayerNameDialog : public QDialog {
 
 }  // namespace
 
-void frmPlayerName::ShowModal(Game& game, QWidget* parent) {
+void frmPlayerName::ShowModal(PublicVariables game, QWidget* parent) {
   // One dialog for the life of the program (or of the window it belongs to).
   static QPointer<PlayerNameDialog> dialog;
   if (!dialog) dialog = new PlayerNameDialog(parent);

@@ -73,7 +73,9 @@ void frmRankings::Mirror() {
     for (QLabel* label : {lblRank_[r], lblName_[r], lblBank_[r]})
       SetTextColour(label, ToQColor(model_.RowColor[r]));
     ShowLabel(lblRank_[r], model_.lblRank[r]);
-    ShowLabel(lblName_[r], model_.lblName[r]);
+    SetElidedText(lblName_[r], QString::fromStdString(model_.lblName[r].Caption),
+                  lblName_[r]->width());
+    lblName_[r]->setVisible(model_.lblName[r].Visible);
     ShowLabel(lblBank_[r], model_.lblBank[r]);
   }
   ShowLabel(lblPage_, model_.lblPage);
@@ -88,7 +90,7 @@ void frmRankings::Act(void (Standings::*handler)()) {
   Mirror();
 }
 
-void frmRankings::ShowModal(Game& game, QWidget* parent) {
+void frmRankings::ShowModal(PublicVariables game, QWidget* parent) {
   frmRankings window(game, parent);
   if (!window.Loaded()) return;
   CentreOnParent(&window, parent);

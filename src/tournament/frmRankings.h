@@ -10,7 +10,6 @@ class QLabel;
 
 namespace holdem {
 
-class Game;
 class ClickLabel;
 
 class frmRankings : public QDialog {
@@ -19,7 +18,7 @@ class frmRankings : public QDialog {
   frmRankings(PublicVariables game, QWidget* parent);
   // Shows the window modally over parent; returns when it has closed. A file
   // that cannot be read shows the message instead, and no window.
-  static void ShowModal(Game& game, QWidget* parent);
+  static void ShowModal(PublicVariables game, QWidget* parent);
 
   bool Loaded() const { return loaded_; }
   const Standings& Model() const { return model_; }

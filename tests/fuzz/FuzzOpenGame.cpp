@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::FakeHost host;
   SeededRandom random(20240611);
   testing::RandomPlayer player1(static_cast<uint32_t>(size));
-  host.onBetAmount = [&](Game& g) { player1.TypeBetAmount(g); };
-  host.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };
+  host.onBetAmount = [&](PublicVariables g) { player1.TypeBetAmount(g); };
+  host.onGameOver = [](PublicVariables, DealButton cmdDeal) { cmdDeal.Hide(); };
   auto game = std::make_unique<Game>(host, random);
   game->AppPath = fuzz::ScratchFolder().string() + "/";
   FUZZ_CHECK(testing::StartNewGame(*game, 80), "the template does not read");

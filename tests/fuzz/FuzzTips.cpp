@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::FakeHost host;
   SeededRandom random(static_cast<uint32_t>(size));
   auto game = std::make_unique<Game>(host, random);
-  TipOfTheDay tips(*game, random, game->AppPath);
+  TipOfTheDay tips(PublicVariables(*game), TipsMenuItem(game->mnuTips), random, game->AppPath);
   FUZZ_CHECK(tips.LoadTips(path), "an ordinary file is not read");
   for (const std::string& tip : tips.Tips)
     FUZZ_CHECK(tip.find_first_of("\r\n") == std::string::npos, "a tip holds a line end");

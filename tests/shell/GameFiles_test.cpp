@@ -24,7 +24,7 @@ std::vector<std::string> Texts(const testing::FakeHost& host) {
   return texts;
 }
 
-void CancelNewGame(Game& g) { g.NewGameCanceled = true; }
+void CancelNewGame(PublicVariables g) { g.SetNewGameCanceled(true); }
 
 TEST_F(GameFolder, NewAsksOnlyWhileAGameIsUnderWay) {
   struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -153,7 +154,9 @@ TEST_F(SettingsTest, SpeedItemsApplyTheSpeedTable) {
   };
   game->GameSpeed = 0;  // a value from the file that the menu then replaces
   for (const auto& c : cases) {
-    (game->*c.click)();
+    // Not (game->*c.click)(): GCC 12's vptr check, under the sanitizers, sets
+    // the fixture's address only on the virtual-call path and reads it on both.
+    std::invoke(c.click, *game);
     Check(c.expect);
   }
 }

@@ -36,7 +36,7 @@ class SplashTest : public ::testing::Test {
   testing::ScriptedRandom rnd;
   Game game{host, rnd};
   RecordingWindows windows;
-  SplashScreen splash{game, windows};
+  SplashScreen splash{PublicVariables(game), windows};
 
   void SetUp() override {
     windows.splash = &splash;
@@ -77,7 +77,7 @@ TEST_F(SplashTest, EachTriggerDismissesOnceAndNothingAfterItDoesAgain) {
   };
   for (const Case& c : cases) {
     RecordingWindows w;
-    SplashScreen s(game, w);
+    SplashScreen s(PublicVariables(game), w);
     w.splash = &s;
     s.Form_Load();
     // Anything arriving while the tip window is up starts nothing.

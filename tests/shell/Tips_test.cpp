@@ -53,7 +53,7 @@ class TipsTest : public ::testing::Test {
   Game game{host, rnd};
   const testing::TempFolder temp{"holdem_tips"};
   const fs::path folder = temp.Path();
-  TipOfTheDay tips{game, rnd, temp.AppPath()};
+  TipOfTheDay tips{PublicVariables(game), TipsMenuItem(game.mnuTips), rnd, temp.AppPath()};
 
   void SetUp() override { game.AppPath = temp.AppPath(); }
 
@@ -107,7 +107,7 @@ TEST_F(TipsTest, BlankLinesAreTipsThatShowNothing) {
 TEST_F(TipsTest, NoFileExplainsHowToMakeOneAndNextTipDoesNothingVisible) {
   for (const bool folderInItsPlace : {false, true}) {
     if (folderInItsPlace) fs::create_directory(TipFile());
-    TipOfTheDay fresh(game, rnd, game.AppPath);
+    TipOfTheDay fresh(PublicVariables(game), TipsMenuItem(game.mnuTips), rnd, game.AppPath);
     fresh.Form_Load();
     EXPECT_TRUE(fresh.Tips.empty());
     EXPECT_EQ(fresh.lblTipText, MissingTipsText());

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "ModalWindows.h"
@@ -147,6 +148,23 @@ TEST_F(frmHelpTest, EscapeClosesNoneOfTheThree) {
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
     window->hide();
+  }
+}
+
+// Both viewers open in the middle of the screen, wherever the table stands.
+TEST_F(frmHelpTest, ViewersOpenCentredOnTheScreen) {
+  const QRect screen = w.screen()->availableGeometry();
+  w.show();
+  w.move(screen.topLeft());
+  for (void (frmMain::*open)() : {&frmMain::mnuHelpIndex_Click, &frmMain::mnuRules_Click}) {
+    QPoint centre;
+    modal.WhenModal([&](QWidget* viewer) {
+      if (!viewer) return;
+      centre = viewer->frameGeometry().center();
+      Click(viewer, "cmdClose");
+    });
+    (w.*open)();
+    EXPECT_LE((centre - screen.center()).manhattanLength(), 2) << centre.x() << "," << centre.y();
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -27,11 +28,16 @@ class frmSplashTest : public ::testing::Test {
   Game& game = w.game();
   testing::ModalWindows modal;
 
+  // What the table window hands the splash and the tip window.
+  TipInputs Inputs() {
+    return {PublicVariables(game), TipsMenuItem(game.mnuTips), game.rnd, game.AppPath};
+  }
+
   void SetUp() override { w.show(); }
 
   // A splash over the table whose timer ticks only when a test wants it to.
   std::unique_ptr<frmSplash> NewSplash() {
-    auto splash = std::make_unique<frmSplash>(game, &w, [this] { w.Sync(); });
+    auto splash = std::make_unique<frmSplash>(Inputs(), &w, [this] { w.Sync(); });
     splash->timerSplash().setInterval(60000);
     return splash;
   }
@@ -95,7 +101,7 @@ TEST_F(frmSplashTest, ControlsSitAtTheirPlacesOnTheDarkBluePanel) {
 TEST_F(frmSplashTest, ClosesByItselfOnTheSecondTickAndNeverOnTheFirst) {
   game.ShowTips = false;
   {
-    frmSplash fresh(game, &w, [] {});
+    frmSplash fresh(Inputs(), &w, [] {});
     EXPECT_EQ(fresh.timerSplash().interval(), 1200);  // so it closes after 2.4 s
   }
   auto splash = NewSplash();
@@ -166,14 +172,14 @@ TEST_F(frmSplashTest, OnlyAClickOnThePanelItselfDismissesIt) {
 TEST_F(frmSplashTest, AKeyLeavesTheSplashLoadedAndClosingItUnloadsIt) {
   game.ShowTips = false;
   modal.WhenModal([](QWidget* window) { QTest::keyClick(window, Qt::Key_Space); });
-  frmSplash::Load(game, &w, {});
+  frmSplash::Load(Inputs(), &w, {});
   QPointer<frmSplash> kept = w.findChild<frmSplash*>();
   ASSERT_FALSE(kept.isNull());
   EXPECT_TRUE(kept->isHidden());
   delete kept.data();
 
   modal.WhenModal([](QWidget* window) { window->close(); });
-  frmSplash::Load(game, &w, {});
+  frmSplash::Load(Inputs(), &w, {});
   EXPECT_EQ(w.findChild<frmSplash*>(), nullptr);
 }
 
@@ -193,7 +199,7 @@ TEST_F(frmSplashTest, TheTipWindowComesAfterTheSplashWhenTipsAreOn) {
       QTest::keyClick(splash, Qt::Key_Return);
       if (!tips && QApplication::activeModalWidget()) afterKey = "a modal window";
     });
-    frmSplash::Load(game, &w, {});
+    frmSplash::Load(Inputs(), &w, {});
     EXPECT_EQ(afterKey, tips ? "frmTip" : "") << tips;
     EXPECT_TRUE(mainEnabled || !tips);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -218,6 +224,31 @@ TEST(frmMainStartUp, EndsWhenTheSplashHasClosed) {
   EXPECT_TRUE(mainShown);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.menuBar()->findChild<QAction*>("mnuTips")->isChecked());
+}
+
+// The tip window at start-up reads the program folder's tips, and its check
+// box clears the table's Tip of the Day menu item.
+TEST(frmMainStartUp, TheTipWindowReadsTheProgramFolderAndSetsTheTipsMenuItem) {
+  const testing::TempFolder folder{"holdem_startup_tips"};
+  testing::Spit(folder / "settings.dft", "3,#FALSE#,#TRUE#\r\n");
+  testing::Spit(folder / kTipFileName, "The only tip\r\n");
+  SeededRandom rnd{1};
+  frmMain w{rnd};
+  testing::ModalWindows modal;
+  QString tipText;
+  modal.WhenModal([&](QWidget* splash) {
+    modal.WhenModal([&](QWidget* tip) {
+      if (!tip) return;
+      tipText = tip->findChild<QLabel*>("lblTipText")->text();
+      tip->findChild<QCheckBox*>("chkLoadTipsAtStartup")->click();
+      tip->close();
+    });
+    QTest::keyClick(splash, Qt::Key_A);
+  });
+  w.Form_Load(folder.Path().string());
+  EXPECT_EQ(tipText, "The only tip");
+  EXPECT_FALSE(w.game().ShowTips);
   EXPECT_FALSE(w.menuBar()->findChild<QAction*>("mnuTips")->isChecked());
 }
 

@@ -24,12 +24,17 @@ class frmTipTest : public ::testing::Test {
   Game& game = w.game();
   testing::ModalWindows modal;
 
+  // What the table window hands the splash and the tip window.
+  TipInputs Inputs() {
+    return {PublicVariables(game), TipsMenuItem(game.mnuTips), game.rnd, game.AppPath};
+  }
+
   void SetUp() override {
     game.AppPath = std::string(HOLDEM_SOURCE_DIR) + "/data/";
     w.show();
   }
   std::unique_ptr<frmTip> NewTip() {
-    return std::make_unique<frmTip>(game, &w, [this] { w.Sync(); });
+    return std::make_unique<frmTip>(Inputs(), &w, [this] { w.Sync(); });
   }
   QAction* mnuTips() { return w.menuBar()->findChild<QAction*>("mnuTips"); }
 };
@@ -141,7 +146,7 @@ TEST_F(frmTipTest, OkEnterEscapeAndTheCloseBoxUnloadIt) {
       shown = tip ? tip->objectName() : "";
       if (tip) way(tip);
     });
-    frmTip::ShowModal(game, &w, {});
+    frmTip::ShowModal(Inputs(), &w, {});
     EXPECT_EQ(shown, "frmTip");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(w.findChild<frmTip*>(), nullptr);

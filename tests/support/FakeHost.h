@@ -10,6 +10,7 @@
 
 #include "table/Game.h"
 #include "table/Host.h"
+#include "table/PublicVariables.h"
 #include "table/Random.h"
 
 namespace holdem::testing {
@@ -35,9 +36,11 @@ class FakeHost : public Host {
   // Called after each entry is logged, to look at the game at that moment.
   std::function<void(const std::string&)> onLog;
 
-  // What each modal window does while it is up; empty = close at once.
-  std::function<void(Game&)> onBetAmount, onNewGame, onPlayerName, onGameOver, onPotBreakdown,
+  // What each modal window does while it is up, with what it is given;
+  // empty = close at once.
+  std::function<void(PublicVariables)> onBetAmount, onNewGame, onPlayerName, onPotBreakdown,
       onStandings, onFloor;
+  std::function<void(PublicVariables, DealButton)> onGameOver;
   std::deque<std::optional<std::string>> fileAnswers;  // nothing = cancelled
   struct FileDialogCall {
     FileDialogMode mode;
@@ -51,13 +54,15 @@ class FakeHost : public Host {
   }
   MsgResult MsgBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                    const std::string& title) override;
-  void ShowBetAmount(Game& g) override { Show("BetAmount", onBetAmount, g); }
-  void ShowNewGame(Game& g) override { Show("NewGame", onNewGame, g); }
-  void ShowPlayerName(Game& g) override { Show("PlayerName", onPlayerName, g); }
-  void ShowGameOver(Game& g) override { Show("GameOver", onGameOver, g); }
-  void ShowPotBreakdown(Game& g) override { Show("PotBreakdown", onPotBreakdown, g); }
-  void ShowStandings(Game& g) override { Show("Standings", onStandings, g); }
-  void ShowFloor(Game& g) override { Show("Floor", onFloor, g); }
+  void ShowBetAmount(PublicVariables g) override { Show("BetAmount", onBetAmount, g); }
+  void ShowNewGame(PublicVariables g) override { Show("NewGame", onNewGame, g); }
+  void ShowPlayerName(PublicVariables g) override { Show("PlayerName", onPlayerName, g); }
+  void ShowGameOver(PublicVariables g, DealButton cmdDeal) override {
+    Show("GameOver", onGameOver, g, cmdDeal);
+  }
+  void ShowPotBreakdown(PublicVariables g) override { Show("PotBreakdown", onPotBreakdown, g); }
+  void ShowStandings(PublicVariables g) override { Show("Standings", onStandings, g); }
+  void ShowFloor(PublicVariables g) override { Show("Floor", onFloor, g); }
   std::optional<std::string> FileDialog(FileDialogMode mode, const std::string& title,
                                         const std::string& filter,
                                         const std::string& initialDir) override;
@@ -77,10 +82,11 @@ class FakeHost : public Host {
     log.push_back(entry);
     if (onLog) onLog(entry);
   }
-  void Show(const char* name, const std::function<void(Game&)>& action, Game& g) {
+  template <class... Inputs>
+  void Show(const char* name, const std::function<void(Inputs...)>& action, Inputs... inputs) {
     dialogsShown.push_back(name);
     Log(std::string("window ") + name);
-    if (action) action(g);
+    if (action) action(inputs...);
   }
 };
 

@@ -38,7 +38,7 @@ class GameFolder : public ::testing::Test {
   // this name.
   void AnswerNewGame(std::string type, std::string players, std::string speed,
                      std::string name = "Ann") {
-    host.onNewGame = [=](Game& g) {
+    host.onNewGame = [=](PublicVariables g) {
       NewGameForm form;
       form.Form_Load(g);
       form.cbGameType = type;
@@ -46,7 +46,7 @@ class GameFolder : public ::testing::Test {
       form.cbSpeed = speed;
       form.lblOK_Click(g);
     };
-    host.onPlayerName = [=](Game& g) { PlayerNameOK(g, name); };
+    host.onPlayerName = [=](PublicVariables g) { PlayerNameOK(g, name); };
   }
 
   // Starts a new game through the dialogs, as File > New does.

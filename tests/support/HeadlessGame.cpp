@@ -42,11 +42,11 @@ class HeadlessGame {
         savePath_(std::filesystem::temp_directory_path() /
                   ("holdem_headless_" + std::to_string(::getpid()) + "_" +
                    std::to_string(setup.seed) + ".sgf")) {
-    host_.onBetAmount = [this](Game& g) {
+    host_.onBetAmount = [this](PublicVariables g) {
       if (random1_) return random1_->TypeBetAmount(g);
       TypeBetAmount(g);
     };
-    host_.onGameOver = [](Game& g) { g.cmdDeal.Visible = false; };  // its "[CLOSE]"
+    host_.onGameOver = [](PublicVariables, DealButton cmdDeal) { cmdDeal.Hide(); };  // "[CLOSE]"
     NewGame(setup.players, setup.player1Chips);
   }
 
@@ -151,7 +151,7 @@ class HeadlessGame {
 
   // The bet-amount dialog: a few big blinds, now and then all in; cancelled
   // when not even $100 is left to raise.
-  void TypeBetAmount(Game& g) {
+  void TypeBetAmount(PublicVariables g) {
     BetAmountDialog dialog(g);
     const int64_t room = g.GetP1Bank() - (g.GetHighBetIndex() != 0 ? g.GetP1AmountToCall() : 0);
     const int64_t hundreds = room / 100;
@@ -159,7 +159,7 @@ class HeadlessGame {
       dialog.cmdCancel_Click();
       return;
     }
-    const int64_t blinds = std::max<int64_t>(1, g.SmallBlind / 50);
+    const int64_t blinds = std::max<int64_t>(1, game_->SmallBlind / 50);
     const int64_t pick =
         Chance(0.1) ? hundreds : std::min<int64_t>(hundreds, blinds * (1 + policy_() % 4));
     dialog.txtBetAmount = std::to_string(pick * 100);

@@ -17,7 +17,7 @@ bool RandomPlayer::Act(Game& game) {
   return true;
 }
 
-void RandomPlayer::TypeBetAmount(Game& game) {
+void RandomPlayer::TypeBetAmount(PublicVariables game) {
   BetAmountDialog dialog(game);
   // The most that may go in on top of the call, in whole hundreds.
   const int64_t room = static_cast<int64_t>(game.GetP1Bank()) -

@@ -9,6 +9,7 @@
 
 namespace holdem {
 class Game;
+class PublicVariables;
 }
 
 namespace holdem::testing {
@@ -22,7 +23,7 @@ class RandomPlayer {
 
   // What the bet-amount dialog sees while it is up: a few attempts at an
   // amount, each of them possibly refused, then Cancel if none was taken.
-  void TypeBetAmount(Game& game);
+  void TypeBetAmount(PublicVariables game);
 
  private:
   int Below(int n) { return static_cast<int>(rng_() % static_cast<uint32_t>(n)); }

@@ -76,7 +76,7 @@ int32_t DrawStack(std::mt19937& rng, int32_t smallBlind) {
 class HandRun {
  public:
   explicit HandRun(uint32_t seed) : random_(seed, trace_), player_(seed ^ 0x9e3779b9u) {
-    host_.onBetAmount = [this](Game& g) { player_.TypeBetAmount(g); };
+    host_.onBetAmount = [this](PublicVariables g) { player_.TypeBetAmount(g); };
     Seat(seed);
   }
 

@@ -19,7 +19,7 @@ class BetAmountTest : public ::testing::Test {
     game.P1AmountToCall = toCall;
     game.HighBetValue = highBet;
     game.HighBetIndex = highIndex;
-    return BetAmountDialog(game);
+    return BetAmountDialog(PublicVariables(game));
   }
 
   void Type(BetAmountDialog& d, const std::string& keys) {

@@ -67,8 +67,13 @@ TEST_F(HandEndTest, PlayerOneAndAnotherOutTogetherArePlacedInSlotOrder) {
   AllIn({1, 4, 6}, 6);
   g.mnuSound.Checked = false;
   std::string shown;
-  host.onGameOver = [&](Game& game) { shown = FinishedCaption(game.GetP1Finish()); };
+  host.onGameOver = [&](PublicVariables game, DealButton cmdDeal) {
+    shown = FinishedCaption(game.GetP1Finish());
+    g.cmdDeal.Visible = true;  // so that the hide below shows which button it got
+    cmdDeal.Hide();
+  };
   g.TimerHandOver_Timer();
+  EXPECT_FALSE(g.cmdDeal.Visible);
 
   EXPECT_EQ(g.roster.PlayerFinish[1], 3);
   EXPECT_EQ(g.roster.PlayerFinish[4], 2);
@@ -242,12 +247,12 @@ TEST_F(HandEndTest, PotBreakdownIsLiveDuringTheHand) {
   g.RoundBet[2] = 200;  // a bet of the round in progress counts
   g.RoundBet[3] = 100;
   int32_t shownTotal = -1;
-  host.onPotBreakdown = [&](Game& game) { shownTotal = game.GetT1Pot(); };
+  host.onPotBreakdown = [&](PublicVariables game) { shownTotal = game.GetT1Pot(); };
   g.lblPotLabel_Click();
 
-  EXPECT_EQ(g.GetPBetTotal(2), 600);
-  EXPECT_EQ(g.GetPBetTotal(3), 100);
-  EXPECT_EQ(g.GetPName(8), "Name 8");
+  EXPECT_EQ(g.PBetTotal[2], 600);
+  EXPECT_EQ(g.PBetTotal[3], 100);
+  EXPECT_EQ(g.PName[8], "Name 8");
   EXPECT_EQ(shownTotal, 700);
   EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"PotBreakdown"});
 }
@@ -272,11 +277,11 @@ TEST_F(HandEndTest, PotBreakdownKeepsTheFinishedHandAfterReseating) {
 
   g.BetTotal.fill(0);  // the other tables' scratch
   g.lblPot_Click();
-  EXPECT_EQ(g.GetPName(5), "P5");
-  EXPECT_EQ(g.GetPBetTotal(1), 600);
-  EXPECT_EQ(g.GetPBetTotal(2), 600);
-  EXPECT_EQ(g.GetPBetTotal(5), 0);
-  EXPECT_EQ(g.GetT1Pot(), 1200);
+  EXPECT_EQ(g.PName[5], "P5");
+  EXPECT_EQ(g.PBetTotal[1], 600);
+  EXPECT_EQ(g.PBetTotal[2], 600);
+  EXPECT_EQ(g.PBetTotal[5], 0);
+  EXPECT_EQ(g.T1Pot, 1200);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(PlayerActionsTest, UnraisedLargeBlindChecksOrRaisesFromNothingToCall) {
 
   Player1ToAct(6, 1, 1, 200, 200);
   bool raiseMode = false;
-  host.onBetAmount = [&](Game& g) { raiseMode = g.GetHighBetValue() != 0; };
+  host.onBetAmount = [&](PublicVariables g) { raiseMode = g.GetHighBetValue() != 0; };
   Click(3);
   EXPECT_TRUE(raiseMode);
   EXPECT_EQ(game.P1AmountToCall, 0);
@@ -93,7 +93,7 @@ TEST_F(PlayerActionsTest, CallCutToAFractionalStackRoundsHalfToEven) {
 TEST_F(PlayerActionsTest, RaiseCaptionAndHighBet) {
   Player1ToAct(3, 2, 5, 600, 200);
   const int32_t pot = game.Pot;
-  host.onBetAmount = [](Game& g) { g.SetP1BetAmount(1400); };
+  host.onBetAmount = [](PublicVariables g) { g.SetP1BetAmount(1400); };
   Click(3);
   EXPECT_EQ(game.P1AmountToCall, 400);
   EXPECT_EQ(game.P1Raise, 1000);
@@ -108,7 +108,7 @@ TEST_F(PlayerActionsTest, RaiseCaptionAndHighBet) {
 TEST_F(PlayerActionsTest, BetOfAFractionalStackIsNotAllIn) {
   Player1ToAct(3, 3, 0, 0, 0);
   game.Bank[1] = 1200.5f;
-  host.onBetAmount = [](Game& g) {
+  host.onBetAmount = [](PublicVariables g) {
     EXPECT_EQ(g.GetP1Bank(), 1200);
     g.SetP1BetAmount(1200);
   };
@@ -119,7 +119,7 @@ TEST_F(PlayerActionsTest, BetOfAFractionalStackIsNotAllIn) {
 
   Player1ToAct(3, 3, 0, 0, 0);
   game.Bank[1] = 1200;
-  host.onBetAmount = [](Game& g) { g.SetP1BetAmount(1200); };
+  host.onBetAmount = [](PublicVariables g) { g.SetP1BetAmount(1200); };
   Click(3);
   EXPECT_EQ(game.lblBet[1].Caption, "Bet $1,200 All In");
 }

@@ -76,10 +76,12 @@ TEST_F(PublicVariablesTest, EachVariableHasAGetAndASetAccessor) {
 
 TEST_F(PublicVariablesTest, TheTwoControlsOtherWindowsSetAndTheMessageBox) {
   game.cmdDeal.Visible = true;
-  face.SetcmdDealVisible(false);
+  DealButton(game.cmdDeal).Hide();
   EXPECT_FALSE(game.cmdDeal.Visible);
-  face.SetmnuTipsChecked(false);
-  EXPECT_FALSE(game.mnuTips.Checked);
+  for (const bool checked : {false, true}) {
+    TipsMenuItem(game.mnuTips).SetChecked(checked);
+    EXPECT_EQ(game.mnuTips.Checked, checked);
+  }
   face.MsgBox("Hello", MsgButtons::OK, MsgIcon::Information, "Title");
   ASSERT_EQ(host.msgBoxes.size(), 1u);
   EXPECT_EQ(host.msgBoxes[0].text, "Hello");

@@ -34,7 +34,7 @@ class frmBetAmountTest : public ::testing::Test {
 };
 
 TEST_F(frmBetAmountTest, LayoutOfTheRaiseMode) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   EXPECT_EQ(dialog.windowTitle(), "Enter Raise Amount");
   EXPECT_EQ(dialog.size(), QSize(280, 169));
   const std::pair<const char*, QRect> controls[] = {
@@ -54,7 +54,7 @@ TEST_F(frmBetAmountTest, LayoutOfTheRaiseMode) {
 }
 
 TEST_F(frmBetAmountTest, TypingFiltersKeysAndEnterAccepts) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   dialog.show();
   QTest::keyClicks(dialog.txtBetAmount(), "1a0-0 0");
   EXPECT_EQ(dialog.txtBetAmount()->text(), "1000");
@@ -66,7 +66,7 @@ TEST_F(frmBetAmountTest, TypingFiltersKeysAndEnterAccepts) {
 }
 
 TEST_F(frmBetAmountTest, TabMovesTheFocusInTheTabOrder) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   ShowActive(dialog);
   const auto focused = [] {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -93,7 +93,7 @@ TEST_F(frmBetAmountTest, TabMovesTheFocusInTheTabOrder) {
 }
 
 TEST_F(frmBetAmountTest, AccessKeysPressTheirButtonsFromTheBox) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   ShowActive(dialog);
   // An access key presses its button as a click would, shown pressed for a moment.
   QTest::keyClick(dialog.txtBetAmount(), Qt::Key_B, Qt::AltModifier);
@@ -102,7 +102,7 @@ TEST_F(frmBetAmountTest, AccessKeysPressTheirButtonsFromTheBox) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
   EXPECT_EQ(game.P1BetAmount, 5000);
 
-  frmBetAmount again(game, nullptr);
+  frmBetAmount again(PublicVariables(game), nullptr);
   ShowActive(again);
   game.P1BetAmount = 0;
   QTest::keyClick(again.txtBetAmount(), Qt::Key_C, Qt::AltModifier);
@@ -111,7 +111,7 @@ TEST_F(frmBetAmountTest, AccessKeysPressTheirButtonsFromTheBox) {
 }
 
 TEST_F(frmBetAmountTest, PastedHugeNumberIsRefusedWithoutClosing) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   dialog.show();
   QApplication::clipboard()->setText("99999999999");
   dialog.txtBetAmount()->paste();
@@ -124,7 +124,7 @@ TEST_F(frmBetAmountTest, PastedHugeNumberIsRefusedWithoutClosing) {
 }
 
 TEST_F(frmBetAmountTest, BetMaxFillsAndCancelCloses) {
-  frmBetAmount dialog(game, nullptr);
+  frmBetAmount dialog(PublicVariables(game), nullptr);
   dialog.show();
   QTest::mouseClick(dialog.findChild<QPushButton*>("cmdBetMax"), Qt::LeftButton);
   EXPECT_EQ(dialog.txtBetAmount()->text(), "4600");

@@ -18,7 +18,7 @@ class frmGameOverTest : public ::testing::Test {
 
 TEST_F(frmGameOverTest, LayoutAndPlace) {
   game.P1Finish = 113;
-  frmGameOver dialog(game, nullptr);
+  frmGameOver dialog(PublicVariables(game), DealButton(game.cmdDeal), nullptr);
   EXPECT_EQ(dialog.size(), QSize(312, 133));
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(64, 64, 64));
@@ -45,7 +45,7 @@ TEST_F(frmGameOverTest, LayoutAndPlace) {
 TEST_F(frmGameOverTest, CloseLabelHidesTheDealButton) {
   game.P1Finish = 2;
   game.cmdDeal.Visible = true;
-  frmGameOver dialog(game, nullptr);
+  frmGameOver dialog(PublicVariables(game), DealButton(game.cmdDeal), nullptr);
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_TRUE(dialog.isVisible()) << "only the label closes it";

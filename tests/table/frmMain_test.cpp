@@ -5,14 +5,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "KeyPath.h"
 #include "TableFixture.h"
 #include "resources/Artwork.h"
 #include "table/Random.h"
@@ -118,6 +121,32 @@ TEST_F(frmMainTest, SeatThreesNameIsClippedAtTheLeftEdge) {
   QLabel* name = Label("lblName(3)");
   EXPECT_EQ(name->x(), -8);
   EXPECT_EQ(name->visibleRegion().boundingRect().left(), 8);
+}
+
+// A name too wide for its box shows its beginning and ends in an ellipsis;
+// the box keeps its design place and size.
+TEST_F(frmMainTest, LongNamesAreCutAtTheirEnd) {
+  const QString longName = "Maximilian Alexander Fitzgerald-Worthington";
+  for (int s : {1, 5, 7}) game.lblName[s] = {longName.toStdString(), true};
+  game.lblName[2] = {"Alice", true};
+  w.Sync();
+  for (const char* name : {"lblName(1)", "lblName(5)", "lblName(7)"}) {
+    SCOPED_TRACE(name);
+    QLabel* label = Label(name);
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.startsWith("Maximilian")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+  }
+  EXPECT_EQ(Label("lblName(1)")->geometry(), QRect(328, 464, 145, 17));
+  EXPECT_EQ(Label("lblName(5)")->geometry(), QRect(344, 24, 97, 17));
+  EXPECT_EQ(Label("lblName(7)")->geometry(), QRect(632, 280, 105, 17));
+  EXPECT_EQ(Label("lblName(2)")->text(), "Alice");
+
+  game.lblName[5].Caption = "Bo";  // a new name is shown whole again
+  w.Sync();
+  EXPECT_EQ(Label("lblName(5)")->text(), "Bo");
 }
 
 TEST_F(frmMainTest, LabelsHaveTheirFontsColoursAndAlignment) {
@@ -422,7 +451,7 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
   for (auto* button : w.centralWidget()->findChildren<QPushButton*>()) button->disconnect();
   for (const auto& c : cases) {
     QSignalSpy clicks(Find<QPushButton>(c.button), &QPushButton::clicked);
-    QTest::keyClick(&w, c.key, Qt::AltModifier);
+    testing::Press(c.key, Qt::AltModifier);
     EXPECT_EQ(clicks.count(), 1) << c.button;
   }
 
@@ -430,21 +459,58 @@ TEST_F(frmMainTest, AccessKeysPressVisibleEnabledButtonsBeforeMenuTitles) {
   QSignalSpy floorClicks(floor, &QPushButton::clicked);
   game.cmdFloor.Enabled = false;
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+  testing::Press(Qt::Key_V, Qt::AltModifier);
   game.cmdFloor = {"&View Floor", false, true};
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+  testing::Press(Qt::Key_V, Qt::AltModifier);
   EXPECT_EQ(floorClicks.count(), 0);
 
   // Without the Fold button the key is the File menu's again.
   QSignalSpy foldClicks(Find<QPushButton>("cmdPlay(4)"), &QPushButton::clicked);
   game.cmdPlay[4].Visible = false;
   w.Sync();
-  QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
+  testing::Press(Qt::Key_F, Qt::AltModifier);
   EXPECT_EQ(foldClicks.count(), 0);
   EXPECT_EQ(QApplication::activePopupWidget(), Find<QMenu>("mnuFile"));
   if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   EXPECT_EQ(Find<QPushButton>("cmdPlay(3)")->text(), "&Bet/Raise ");
+}
+
+// A message box leaves the title bar room for its whole title in bold, and
+// 112 pixels for the frame's icon, buttons and margins, and stays centred
+// over the table.
+TEST_F(frmMainTest, MessageBoxesAreWideEnoughForTheirTitle) {
+  ShowActive();
+  QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  titleFont.setBold(true);
+  struct Case {
+    const char* text;
+    const char* title;
+    MsgButtons buttons;
+    MsgIcon icon;
+  };
+  const Case cases[] = {
+      {"No bet entered", kAppTitle, MsgButtons::OK, MsgIcon::None},
+      {"You've only got $1,200.", "Bet Exceeds Your Chip Stack", MsgButtons::OK,
+       MsgIcon::Information},
+      {"Start New Game?", "Start New Game", MsgButtons::YesNo, MsgIcon::Question},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    QRect box;
+    QString title;
+    QTimer::singleShot(0, &w, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      box = shown->frameGeometry();
+      title = shown->windowTitle();
+      shown->done(0);
+    });
+    w.MsgBox(c.text, c.buttons, c.icon, c.title);
+    EXPECT_EQ(title, c.title);
+    EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance(c.title) + 112);
+    EXPECT_LE((box.center() - w.frameGeometry().center()).manhattanLength(), 2);
+  }
 }
 
 TEST_F(frmMainTest, WindowsFiltersBecomeQtFilters) {

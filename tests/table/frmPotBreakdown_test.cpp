@@ -33,7 +33,7 @@ class frmPotBreakdownTest : public ::testing::Test {
 };
 
 TEST_F(frmPotBreakdownTest, ListsEverySeatAndTheTotal) {
-  frmPotBreakdown dialog(game, nullptr);
+  frmPotBreakdown dialog(PublicVariables(game), nullptr);
   EXPECT_EQ(dialog.size(), QSize(256, 223));
   EXPECT_TRUE(dialog.windowFlags() & Qt::FramelessWindowHint);
   for (int k = 1; k <= 8; ++k) {
@@ -66,7 +66,7 @@ TEST_F(frmPotBreakdownTest, LongAndMarkedUpNamesStayReadableInTheWindow) {
   game.PName[1] = "Maximilian Alexander Fitzgerald-Worthington the Third";
   game.PName[2] = "<u>Zed</u>";
   game.PName[3] = "<font size=40>Big</font><br>Two lines";
-  frmPotBreakdown dialog(game, nullptr);
+  frmPotBreakdown dialog(PublicVariables(game), nullptr);
   for (const char* name : {"lblName1", "lblName2", "lblName3"}) {
     QLabel* label = Label(name, dialog);
     SCOPED_TRACE(name);
@@ -84,7 +84,7 @@ TEST_F(frmPotBreakdownTest, LongAndMarkedUpNamesStayReadableInTheWindow) {
 }
 
 TEST_F(frmPotBreakdownTest, CloseLabelClosesIt) {
-  frmPotBreakdown dialog(game, nullptr);
+  frmPotBreakdown dialog(PublicVariables(game), nullptr);
   dialog.show();
   QTest::mouseClick(Label("lblInPot9", dialog), Qt::LeftButton);
   EXPECT_TRUE(dialog.isVisible());

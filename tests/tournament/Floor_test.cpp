@@ -36,7 +36,7 @@ class FloorTest : public StandingsFixture {
     return n;
   }
 
-  Floor view{game};
+  Floor view{PublicVariables(game)};
 };
 
 TEST_F(FloorTest, LayoutOfTablesAndSeats) {
@@ -98,7 +98,7 @@ TEST_F(FloorTest, TheSoleChipLeaderIsBlue) {
     for (int slot : c.richSlots)
       if (slot) game.roster.PlayerBank[slot] = 50000;
     ASSERT_TRUE(game.WriteStandingsFile());
-    Floor floor(game);
+    Floor floor{PublicVariables(game)};
     ASSERT_TRUE(floor.Form_Load());
     for (int room = 1; room <= 5; ++room) {
       if (room > 1) floor.lblNext_Click();

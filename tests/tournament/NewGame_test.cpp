@@ -39,14 +39,14 @@ TEST(NewGameForm, OpensOnItsDefaultsWithTheSpeedOfTheGame) {
   for (const auto& [speed, shown] : cases) {
     game.GameSpeed = static_cast<int16_t>(speed);
     NewGameForm form;
-    form.Form_Load(game);
+    form.Form_Load(PublicVariables(game));
     EXPECT_EQ(form.cbSpeed, shown) << speed;
     EXPECT_EQ(form.cbGameType, "Single Table");
     EXPECT_EQ(form.cbPlayers, "80");
     EXPECT_FALSE(form.cbPlayersEnabled);
   }
   NewGameForm form;
-  form.Form_Load(game);
+  form.Form_Load(PublicVariables(game));
   form.cbGameType = "Tournament";
   form.cbGameType_Click();
   EXPECT_TRUE(form.cbPlayersEnabled);
@@ -73,7 +73,7 @@ TEST(NewGameForm, OkWritesTheChoiceAndCancelWritesNothingElse) {
     game.SavedGamePath = "old.sgf";
     game.NewGameCanceled = true;
     const NewGameForm form{c.type, c.players, c.speed, true};
-    form.lblOK_Click(game);
+    form.lblOK_Click(PublicVariables(game));
     EXPECT_EQ(game.Players, c.wantPlayers) << c.type << ' ' << c.players;
     EXPECT_EQ(game.GameSpeed, c.wantSpeed) << c.speed;
     EXPECT_EQ(game.Hand, 0);
@@ -82,7 +82,7 @@ TEST(NewGameForm, OkWritesTheChoiceAndCancelWritesNothingElse) {
   }
   game.Hand = 9;
   game.SavedGamePath = "old.sgf";
-  NewGameForm{"Tournament", "200", "Fast", true}.lblCancel_Click(game);
+  NewGameForm{"Tournament", "200", "Fast", true}.lblCancel_Click(PublicVariables(game));
   EXPECT_TRUE(game.NewGameCanceled);
   EXPECT_EQ(game.Players, 1000);
   EXPECT_EQ(game.GameSpeed, 3);
@@ -99,7 +99,7 @@ TEST(PlayerName, TakesTheNameAsTypedButNeverADoubleQuote) {
       {"\"", "Player 1"}, {"Al \"Ace\" B", "Al Ace B"}, {"a,b\r\nc", "a,bc"},
   };
   for (const auto& [text, name] : typed) {
-    PlayerNameOK(game, text);
+    PlayerNameOK(PublicVariables(game), text);
     EXPECT_EQ(game.sPlayerName.find('"'), std::string::npos) << text;
     EXPECT_EQ(NameForNewGame(game.sPlayerName), name) << text;
   }
@@ -130,8 +130,8 @@ TEST_F(GameFolder, AFreshTournamentStartsFromTheTemplate) {
   game.GameIsOver = true;
   rnd.Push(0.0f);  // the dealer draw: seat 1, so the first hand's button is on 2
   AnswerNewGame("Tournament", "80", "Slow", "Ann");
-  host.onPlayerName = [](Game& g) {
-    EXPECT_EQ(g.EnabledTimerCount(), 0);  // the old hand waits
+  host.onPlayerName = [this](PublicVariables g) {
+    EXPECT_EQ(game.EnabledTimerCount(), 0);  // the old hand waits
     PlayerNameOK(g, "Ann");
   };
   game.NewGame();
@@ -186,7 +186,7 @@ TEST_F(GameFolder, CancelLeavesTheRunningGameAlone) {
   StartNewGame();
   game.Tick(TimerId::DealHole);
   const GameState before = Snapshot();
-  host.onNewGame = [](Game& g) {
+  host.onNewGame = [](PublicVariables g) {
     NewGameForm form;
     form.Form_Load(g);
     form.cbGameType = "Tournament";

@@ -26,7 +26,7 @@ class StandingsTest : public StandingsFixture {
     for (int i = 71; i <= 80; ++i) Out(i, 151 - i);  // slot 71 out first, in 80th place
   }
 
-  Standings view{game};
+  Standings view{PublicVariables(game)};
 };
 
 TEST_F(StandingsTest, EightPlayersFitOnePage) {
@@ -173,7 +173,7 @@ TEST_F(StandingsTest, AFileThatDoesNotReadBackShowsTheMessage) {
   };
   for (const char* bytes : files) {
     WriteFile(bytes);
-    Standings fresh(game);
+    Standings fresh{PublicVariables(game)};
     EXPECT_FALSE(fresh.Form_Load()) << bytes;
   }
   std::filesystem::remove(game.StandingsPath);
@@ -207,7 +207,7 @@ TEST_F(StandingsTest, CommandsWriteTheFileThenShowTheirWindow) {
   Field(80);
   game.Hand = 12;
   int16_t readBack = 0;
-  host.onStandings = host.onFloor = [&](Game& g) {
+  host.onStandings = host.onFloor = [&](PublicVariables g) {
     Standings s(g);
     ASSERT_TRUE(s.Form_Load());
     readBack = s.StandCount;

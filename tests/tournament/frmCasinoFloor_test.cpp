@@ -23,7 +23,7 @@ QColor Shown(QWidget* shape) {
 TEST_F(frmCasinoFloorTest, ControlsSitAtTheirPlaces) {
   Field(80);
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmCasinoFloor w(game, nullptr);
+  frmCasinoFloor w(PublicVariables(game), nullptr);
   ASSERT_TRUE(w.Loaded());
   ExpectFixedBorder(w, {494, 459}, QColor(64, 64, 64));
   struct Case {
@@ -82,7 +82,7 @@ TEST_F(frmCasinoFloorTest, ClicksReachTheModel) {
   Seat(7, "Ann", 2500, 0, 7);
   Out(12, 1000);
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmCasinoFloor w(game, nullptr);
+  frmCasinoFloor w(PublicVariables(game), nullptr);
   w.show();
   auto* data = Find<QLabel>(w, "lblSeatData");
 
@@ -118,7 +118,7 @@ TEST_F(frmCasinoFloorTest, SeatDataNearTheRightEdgeStaysInTheWindow) {
   Field(200);
   Seat(200, "Bartholomew Fairweather-Smythe", 12345678, 0, 200);
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmCasinoFloor w(game, nullptr);
+  frmCasinoFloor w(PublicVariables(game), nullptr);
   w.show();
   Click(w, "sSeat(200)");
   auto* data = Find<QLabel>(w, "lblSeatData");
@@ -132,7 +132,7 @@ TEST_F(frmCasinoFloorTest, NamesAreShownAsTyped) {
   game.roster.PlayerName[1] = kMarkupName;
   game.roster.PlayerName[2] = kMarkupName;
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmCasinoFloor w(game, nullptr);
+  frmCasinoFloor w(PublicVariables(game), nullptr);
   w.show();
   EXPECT_EQ(Find<QLabel>(w, "Legend(1)")->text(), kMarkupName);
   ExpectLiteral(Find<QLabel>(w, "Legend(1)"));
@@ -142,7 +142,7 @@ TEST_F(frmCasinoFloorTest, NamesAreShownAsTyped) {
 }
 
 TEST_F(frmCasinoFloorTest, AnUnreadableFileShowsTheMessageAndNoWindow) {
-  frmCasinoFloor::ShowModal(game, nullptr);  // no file written at all
+  frmCasinoFloor::ShowModal(PublicVariables(game), nullptr);  // no file written at all
   ASSERT_EQ(host.msgBoxes.size(), 1u);
   EXPECT_EQ(host.msgBoxes[0].text, kFloorNotShown);
 }

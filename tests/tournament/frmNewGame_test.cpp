@@ -27,7 +27,7 @@ class NewGameWindow : public ::testing::Test {
   testing::ScriptedRandom rnd;
   Game game{host, rnd};
   void Show(const std::function<void(QWidget*)>& drive) {
-    WithModal([&] { frmNewGame::ShowModal(game, nullptr); }, drive);
+    WithModal([&] { frmNewGame::ShowModal(PublicVariables(game), nullptr); }, drive);
   }
 };
 

@@ -22,7 +22,7 @@ class PlayerNameWindow : public ::testing::Test {
   testing::ScriptedRandom rnd;
   Game game{host, rnd};
   void Show(const std::function<void(QWidget*)>& drive) {
-    WithModal([&] { frmPlayerName::ShowModal(game, nullptr); }, drive);
+    WithModal([&] { frmPlayerName::ShowModal(PublicVariables(game), nullptr); }, drive);
   }
   static QLineEdit* Box(QWidget* w) { return w->findChild<QLineEdit*>("txtPlayerName"); }
 };

@@ -23,7 +23,7 @@ QColor Colour(QWidget& w, const QString& name) {
 TEST_F(frmRankingsTest, ControlsSitAtTheirPlaces) {
   Field(8);
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmRankings w(game, nullptr);
+  frmRankings w(PublicVariables(game), nullptr);
   ASSERT_TRUE(w.Loaded());
   ExpectFixedBorder(w, {355, 513}, QColor(0, 0, 0));
   struct Case {
@@ -59,7 +59,7 @@ TEST_F(frmRankingsTest, ClicksPageThroughTheModel) {
   Field(80);
   game.roster.PlayerBank[1] = 100;  // last of 80 with chips: page 4
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmRankings w(game, nullptr);
+  frmRankings w(PublicVariables(game), nullptr);
   w.show();
   EXPECT_EQ(Text(w, "lblPage"), "Page 1");
   EXPECT_EQ(Text(w, "lblRank(26)"), "80");
@@ -94,15 +94,39 @@ TEST_F(frmRankingsTest, NamesAreShownAsTyped) {
   game.roster.PlayerBank[1] = 100;  // last: in the pinned row on page 1
   game.roster.PlayerName[2] = kMarkupName;
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmRankings w(game, nullptr);
+  frmRankings w(PublicVariables(game), nullptr);
   EXPECT_EQ(Text(w, "lblName(26)"), kMarkupName);
   ExpectLiteral(Label(w, "lblName(26)"));
   for (int r = 1; r <= 25; ++r) ExpectLiteral(Label(w, QStringLiteral("lblName(%1)").arg(r)));
 }
 
+// A name too wide for its column shows its beginning and ends in an ellipsis,
+// in a row of the page and in the pinned row.
+TEST_F(frmRankingsTest, LongNamesAreCutAtTheirEnd) {
+  const QString longName = "Maximilian Alexander Fitzgerald-Worthington the Third";
+  Field(80);
+  game.roster.PlayerName[1] = longName.toStdString();
+  game.roster.PlayerBank[1] = 100;  // last: in the pinned row on page 1
+  game.roster.PlayerName[2] = longName.toStdString();
+  game.roster.PlayerBank[2] = 20000;  // first
+  ASSERT_TRUE(game.WriteStandingsFile());
+  frmRankings w(game, nullptr);
+  for (const char* row : {"lblName(1)", "lblName(26)"}) {
+    SCOPED_TRACE(row);
+    QLabel* label = Label(w, row);
+    const QString shown = label->text();
+    EXPECT_TRUE(shown.startsWith("Maximilian")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longName.startsWith(shown.chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+    EXPECT_EQ(label->geometry().left(), 56);
+  }
+  EXPECT_EQ(Text(w, "lblName(2)"), "P3");
+}
+
 TEST_F(frmRankingsTest, AnUnreadableFileShowsTheMessageAndNoWindow) {
   WriteFile("9,0,0,0\r\n");
-  frmRankings::ShowModal(game, nullptr);  // returns at once: nothing to show
+  frmRankings::ShowModal(PublicVariables(game), nullptr);  // returns at once: nothing to show
   ASSERT_EQ(host.msgBoxes.size(), 1u);
   EXPECT_EQ(host.msgBoxes[0].text, kStandingsNotShown);
 }
