@@ -110,7 +110,7 @@ TEST_F(frmRankingsTest, LongNamesAreCutAtTheirEnd) {
   game.roster.PlayerName[2] = longName.toStdString();
   game.roster.PlayerBank[2] = 20000;  // first
   ASSERT_TRUE(game.WriteStandingsFile());
-  frmRankings w(game, nullptr);
+  frmRankings w(PublicVariables(game), nullptr);
   for (const char* row : {"lblName(1)", "lblName(26)"}) {
     SCOPED_TRACE(row);
     QLabel* label = Label(w, row);
