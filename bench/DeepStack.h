@@ -5,9 +5,8 @@
 
 namespace holdem::testing {
 
-// Enough to outlast everybody, while all the chips of the game stay within
-// 2^24, where table 1's single-precision stacks hold whole dollars exactly
-// (and a saved game can be opened again).
+// Enough to outlast everybody, while all the chips of the game stay well
+// within what a game may hold (kMaxChipsInPlay), so a saved game opens again.
 inline int32_t DeepStack(int players) {
   return players == 1000 ? 6000000 : players == 200 ? 12000000 : players * 100000;
 }

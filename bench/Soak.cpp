@@ -8,6 +8,10 @@
 // other game saved and opened again on the way. It prints the hands and
 // games played, the stalls and the broken rules (all must be 0) and the seed
 // of every failure, and exits 1 on any failure.
+//   Soak --ceiling [table 1 hands] [games per field size] [first seed]
+// does the same with all the chips a game may hold: table 1's stacks whole
+// hundreds that add up to the ceiling, and every field's chips at the ceiling
+// (shared out evenly, or player 1 holding what the template leaves).
 //   Soak --trace [hands] [first seed]
 // prints one line per table 1 hand: its seed, whether the closing seat was
 // ever out of the hand, whether the hand ended, and a hash of every draw and
@@ -23,6 +27,7 @@
 #include "DeepStack.h"
 #include "HeadlessGame.h"
 #include "Table1Hands.h"
+#include "tournament/RosterFile.h"
 
 namespace {
 
@@ -62,12 +67,15 @@ bool IsStall(const std::string& fault) {
          fault.find("stopped") != std::string::npos;
 }
 
-void Table1(long hands, uint32_t firstSeed, Tally& tally) {
+// The most chips a game may hold, in whole hundreds.
+constexpr int64_t kCeilingChips = holdem::kMaxChipsInPlay / 100 * 100;
+
+void Table1(long hands, uint32_t firstSeed, bool atCeiling, Tally& tally) {
   const auto start = std::chrono::steady_clock::now();
   long marked = 0;
   for (long i = 0; i < hands; ++i) {
     const uint32_t seed = firstSeed + static_cast<uint32_t>(i);
-    const Table1Hand h = PlayTable1Hand(seed);
+    const Table1Hand h = PlayTable1Hand(seed, atCeiling);
     ++tally.hands;
     marked += h.markOnFoldedSeat;
     if (!h.ended) ++tally.stalls;
@@ -78,7 +86,7 @@ void Table1(long hands, uint32_t firstSeed, Tally& tally) {
               Since(start));
 }
 
-void Games(long perSize, uint32_t firstSeed, Tally& tally) {
+void Games(long perSize, uint32_t firstSeed, bool atCeiling, Tally& tally) {
   for (const int16_t players : {8, 80, 200, 1000}) {
     const auto start = std::chrono::steady_clock::now();
     long hands = 0, reopened = 0, won = 0;
@@ -90,6 +98,10 @@ void Games(long perSize, uint32_t firstSeed, Tally& tally) {
       const int kind = static_cast<int>(setup.seed % 3);
       setup.policy = kind == 2 ? Policy::Tight : Policy::Random;
       setup.player1Chips = kind == 0 ? 0 : DeepStack(players);
+      if (atCeiling) {
+        setup.fieldChips = kCeilingChips;
+        setup.evenField = kind == 0;
+      }
       if (setup.seed % 2 == 0) setup.reopenAfterHand = 1 + static_cast<int>(setup.seed / 2 % 40);
       const HeadlessOutcome o = PlayHeadlessGame(setup);
       ++tally.games;
@@ -118,13 +130,19 @@ void Games(long perSize, uint32_t firstSeed, Tally& tally) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--trace") == 0)
     return Trace(Arg(argc, argv, 2, 100000), static_cast<uint32_t>(Arg(argc, argv, 3, 1)));
+  const bool atCeiling = argc > 1 && std::strcmp(argv[1], "--ceiling") == 0;
+  if (atCeiling) {
+    --argc;
+    ++argv;
+    std::printf("all the chips a game may hold: %" PRId64 "\n", kCeilingChips);
+  }
   const long hands = Arg(argc, argv, 1, 1000000);
   const long perSize = Arg(argc, argv, 2, 2500);
   const auto firstSeed = static_cast<uint32_t>(Arg(argc, argv, 3, 1));
   const auto start = std::chrono::steady_clock::now();
   Tally tally;
-  Table1(hands, firstSeed, tally);
-  Games(perSize, firstSeed, tally);
+  Table1(hands, firstSeed, atCeiling, tally);
+  Games(perSize, firstSeed, atCeiling, tally);
   std::printf("hands %ld, games %ld, stalls %ld, broken %ld, %.1f s\n", tally.hands, tally.games,
               tally.stalls, tally.broken, Since(start));
   return tally.stalls || tally.broken ? 1 : 0;

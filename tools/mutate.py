@@ -117,8 +117,10 @@ def build(tree, build_dir, jobs):
 
 
 def failing_tests(build_dir):
-    code, out = run(["ctest", "-j8", "--timeout", "60", "--stop-on-failure"], build_dir,
-                    timeout=900)
+    # The list check (label "tools") fails for every applied entry by design,
+    # so it would report each mutant as caught.
+    code, out = run(["ctest", "-j8", "--timeout", "60", "--stop-on-failure", "-LE", "tools"],
+                    build_dir, timeout=900)
     if code == 0:
         return []
     listed = out.split("The following tests FAILED:", 1)[-1] if "FAILED:" in out else ""

@@ -113,15 +113,14 @@ RosterReadError ReadHeader(FieldReader& in, RosterHeader& header) {
 }
 
 constexpr int32_t kChipUnit = 100;  // blinds, bets and shares are whole hundreds
-// Whole numbers up to this are exact in a single-precision stack.
-constexpr int64_t kMaxChipsInPlay = int64_t{1} << 24;
 
 // The field fills whole tables: balancing seats players in any empty seat of
 // a table, and a seat beyond Players is in no save.
 bool HeaderIsPlayable(const RosterHeader& header) {
   if (header.Players < 1 || header.Players > kMaxSlots) return false;
   if (header.Players % kSeatsPerTable != 0) return false;
-  if (header.Hand < 0 || header.Hand == std::numeric_limits<int16_t>::max()) return false;
+  // The count stops at its 16-bit limit, and a save there must open again.
+  if (header.Hand < 0) return false;
   if (header.Hand == 0) return true;  // a fresh game draws its own button and blinds
   return header.DealerSeat >= 1 && header.DealerSeat <= 8 && header.SmallBlind >= kChipUnit &&
          header.SmallBlind % kChipUnit == 0 && header.SmallBlind <= kMaxChipsInPlay;
@@ -178,6 +177,21 @@ bool TablesHaveNoGap(const Roster& roster, int players) {
   const bool tableOneHasChips = table > 1;
   while (table <= tables && !hasChips(table)) ++table;
   return tableOneHasChips && table > tables;
+}
+
+// Only the end of a hand places the players who have lost their chips. With
+// fewer than two players holding chips no hand follows, so everyone without
+// chips must have a place already.
+bool TheOutArePlaced(const Roster& roster, int players) {
+  int holding = 0;
+  int unplaced = 0;
+  for (int i = 1; i <= players; ++i) {
+    if (roster.PlayerBank[i] > 0)
+      ++holding;
+    else if (roster.PlayerFinish[i] == 0)
+      ++unplaced;
+  }
+  return holding >= 2 || unplaced == 0;
 }
 
 // A new game starts before any hand, with every player in and holding chips.
@@ -294,7 +308,8 @@ bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTem
   const int players = header.Players;
   if (isTemplate && !TemplateIsFresh(header, roster, players)) return false;
   return PlayerOneIsInSlotOne(roster, players) && ChipsArePlayable(roster, players) &&
-         PlacesArePlayable(roster, players) && TablesHaveNoGap(roster, players);
+         PlacesArePlayable(roster, players) && TheOutArePlaced(roster, players) &&
+         TablesHaveNoGap(roster, players);
 }
 
 RosterReadError ReadGameFile(const std::string& path, int templatePlayers, RosterHeader& header,

@@ -26,6 +26,14 @@ enum class RosterReadError {
 // ignored anyway, so a huge file costs no more than this.
 constexpr std::size_t kMaxRosterFileBytes = 8u << 20;
 
+// The most chips a game may hold. Table 1's stacks are single precision, whose
+// 24-bit significand holds every multiple of 4 up to 2^26 exactly, and play only
+// moves whole hundreds (multiples of 4): blinds, bets, all-ins of whole stacks,
+// odd chips, and the equal shares left once the odd chips are paid. So while
+// all the chips stay within 2^26, every stack, pot and share at table 1 is
+// exact; above it the spacing is 8, and an odd number of hundreds is lost.
+constexpr int64_t kMaxChipsInPlay = int64_t{1} << 26;
+
 // Reads the header, then `records` records (0..1000) into slots 1..records of
 // roster; records < 0 reads as many as the header's Players, which must then
 // be 0..1000. Names come back as UTF-8. Only the slots read are written; on an
@@ -44,10 +52,11 @@ RosterReadError ReadRosterFile(const std::string& path, RosterHeader& header, Ro
 
 // Whether a game read from a file can be played to its end: the header's
 // counters (a field of whole tables), player 1 alone in slot 1, chips (never negative, whole
-// hundreds, exact in table 1's single-precision stacks), places (unique, none held by a player with
-// chips, all above the players still in) and the tables with chips (1 up to the last, no gap). The
-// new-game template must also have Hand 0 and every record read in the game with chips. For a
-// template, header. Players is the field chosen for the new game.
+// hundreds, kMaxChipsInPlay at most), places (unique, none held by a player with chips, all above
+// the players still in, and given to everyone without chips when no hand is left to give them) and
+// the tables with chips (1 up to the last, no gap). The new-game template must also have Hand 0
+// and every record read in the game with chips. For a template, header.Players is the field
+// chosen for the new game.
 bool GameIsPlayable(const RosterHeader& header, const Roster& roster, bool isTemplate);
 
 // Reads a saved game (templatePlayers 0) or the first templatePlayers records

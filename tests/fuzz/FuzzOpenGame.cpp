@@ -1,8 +1,9 @@
 // File > Open with the fake host, over a tournament whose hand is under way.
 // A file that is not opened leaves that game exactly as it was; a file that
 // is opened deals a game that plays its next hand through, player 1 pressing
-// any button and typing any amount, with chips kept, no negative stack, one
-// hand timer at most and every place given once.
+// any button and typing any amount, with chips kept in whole hundreds, no
+// negative stack, one hand timer at most, every place given once and every
+// player without chips placed once the hand is over.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,16 @@ void PlayTheHand(Game& g, testing::RandomPlayer& player1) {
   FUZZ_CHECK(false, "the hand does not end");
 }
 
+// After a hand, or a finished game as it opened: only whole hundreds, which
+// table 1's stacks hold exactly, and nobody out without a place.
+void CheckAfterTheHand(const Game& g) {
+  for (int slot = 1; slot <= g.Players; ++slot) {
+    FUZZ_CHECK(g.roster.PlayerBank[slot] % 100 == 0, "a stack of odd dollars");
+    FUZZ_CHECK(g.roster.PlayerBank[slot] > 0 || g.roster.PlayerFinish[slot] > 0,
+               "a player out without a place");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(box.title != "Game Not Saved", "a hand reports a file error");
   }
   FUZZ_CHECK(ChipsInPlay(*game) == chips, "chips were made or lost");
+  CheckAfterTheHand(*game);
   FUZZ_CHECK(game->GameIsOver || game->cmdDeal.Visible || game->EnabledTimerCount() == 0,
              "the hand ended with nothing to do next");
   return 0;

@@ -332,7 +332,6 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
       {"Players zero", withHeader("0,3,2,100")},
       {"Players not whole tables", withHeader("7,3,2,100")},
       {"Hand negative", withHeader("8,-1,2,100")},
-      {"Hand at its limit", withHeader("8,32767,2,100")},
       {"dealer seat 9", withHeader("8,3,9,100")},
       {"dealer seat 0", withHeader("8,3,0,100")},
       {"no small blind", withHeader("8,3,2,0")},
@@ -380,6 +379,22 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
   EXPECT_EQ(game.Hand, 4);
   EXPECT_EQ(game.roster.PlayerName[7], "P7");
   EXPECT_EQ(game.Players, 8);
+}
+
+// The hand count stops at its 16-bit limit; a game saved there opens again
+// and plays on with the count held.
+TEST_F(GameFolder, AGameSavedAtTheLastHandCountOpensAgain) {
+  StartNewGame("Tournament", "80");
+  game.Hand = 32767;
+  const std::string file = (dir / "long.sgf").string();
+  host.fileAnswers = {file};
+  game.mnuSaveAs_Click();
+  ASSERT_EQ(Slurp(file).substr(0, 9), "80,32767,");
+  host.fileAnswers = {file};
+  game.mnuOpen_Click();
+  EXPECT_TRUE(host.msgBoxes.empty());
+  EXPECT_EQ(game.Hand, 32767);
+  EXPECT_EQ(game.EnabledTimerCount(), 1);
 }
 
 // An ended game stays ended when the file opened in its place does not read.

@@ -47,7 +47,7 @@ class HeadlessGame {
       TypeBetAmount(g);
     };
     host_.onGameOver = [](PublicVariables, DealButton cmdDeal) { cmdDeal.Hide(); };  // "[CLOSE]"
-    NewGame(setup.players, setup.player1Chips);
+    NewGame(setup);
   }
 
   HeadlessOutcome Play(int maxHands) {
@@ -71,8 +71,12 @@ class HeadlessGame {
   }
 
  private:
-  void NewGame(int16_t players, int32_t player1Chips) {
-    if (!StartNewGame(*game_, players, player1Chips)) {
+  void NewGame(const HeadlessSetup& setup) {
+    const bool started =
+        setup.fieldChips > 0
+            ? StartNewGame(*game_, setup.players, setup.fieldChips, setup.evenField)
+            : StartNewGame(*game_, setup.players, setup.player1Chips);
+    if (!started) {
       Fault("the new-game template cannot be read");
       return;
     }
@@ -178,9 +182,15 @@ class HeadlessGame {
     const Roster& r = game_->roster;
     const RosterTally tally = TallyRoster(*game_);
     for (const std::string& fault : tally.faults) Fault(fault);
-    for (int slot = 1; slot <= game_->Players; ++slot)
+    for (int slot = 1; slot <= game_->Players; ++slot) {
       if (r.PlayerBank[slot] <= 0 && r.PlayerFinish[slot] <= 0)
         Fault("slot " + std::to_string(slot) + " is out without a place");
+      // Play moves whole hundreds only, and they stay exact in table 1's stacks.
+      if (r.PlayerBank[slot] % 100 != 0)
+        Fault("slot " + std::to_string(slot) + " holds " + std::to_string(r.PlayerBank[slot]));
+    }
+    const RosterHeader header{game_->Players, game_->Hand, game_->DealerSeat, game_->SmallBlind};
+    if (!GameIsPlayable(header, r, false)) Fault("a save of this game would not open");
     const int64_t chips = tally.chips;
     const std::set<int>& places = tally.places;
     if (chips != chips_)
@@ -234,11 +244,15 @@ class HeadlessGame {
 
 }  // namespace
 
-bool StartNewGame(Game& g, int16_t players, int32_t player1Chips) {
+namespace {
+
+bool ReadTemplate(Game& g, int16_t players) {
   RosterHeader header;
-  if (ReadRosterFile(TemplatePath(), header, g.roster, players) != RosterReadError::None)
-    return false;
-  if (player1Chips > 0) g.roster.PlayerBank[1] = player1Chips;
+  return ReadRosterFile(TemplatePath(), header, g.roster, players) == RosterReadError::None;
+}
+
+// Deals the first hand of the game whose roster has been read.
+void DealFirstHand(Game& g, int16_t players) {
   g.Players = players;
   g.PlayersLeft = 0;
   for (int slot = 1; slot <= players; ++slot) g.PlayersLeft += g.roster.PlayerFinish[slot] == 0;
@@ -249,6 +263,27 @@ bool StartNewGame(Game& g, int16_t players, int32_t player1Chips) {
   g.lblGoodLuck.Caption = "Good Luck!";
   g.BalanceTables();
   g.StartHand();
+}
+
+}  // namespace
+
+bool StartNewGame(Game& g, int16_t players, int32_t player1Chips) {
+  if (!ReadTemplate(g, players)) return false;
+  if (player1Chips > 0) g.roster.PlayerBank[1] = player1Chips;
+  DealFirstHand(g, players);
+  return true;
+}
+
+bool StartNewGame(Game& g, int16_t players, int64_t fieldChips, bool evenField) {
+  if (!ReadTemplate(g, players)) return false;
+  const int64_t even = fieldChips / players / 100 * 100;
+  int64_t others = 0;
+  for (int slot = 2; slot <= players; ++slot) {
+    if (evenField) g.roster.PlayerBank[slot] = static_cast<int32_t>(even);
+    others += g.roster.PlayerBank[slot];
+  }
+  g.roster.PlayerBank[1] = static_cast<int32_t>(fieldChips - others);
+  DealFirstHand(g, players);
   return true;
 }
 

@@ -23,6 +23,12 @@ namespace holdem::testing {
 // template cannot be read.
 bool StartNewGame(Game& game, int16_t players, int32_t player1Chips = 0);
 
+// The same with the chips of the whole field set to fieldChips (whole
+// hundreds): player 1 takes what the others leave, and with evenField the
+// others first take equal stacks of whole hundreds from it, otherwise they
+// keep the template's.
+bool StartNewGame(Game& game, int16_t players, int64_t fieldChips, bool evenField);
+
 // The hand timer that runs (the first, if several do), or -1 when none does.
 int RunningTimer(const Game& game);
 
@@ -71,6 +77,10 @@ struct HeadlessSetup {
   // After this hand (0: never) the game is saved, opened again through File
   // > Open into a fresh game, and played on from there.
   int reopenAfterHand = 0;
+  // Above 0: the chips of the whole field, as StartNewGame shares them out,
+  // in place of player1Chips.
+  int64_t fieldChips = 0;
+  bool evenField = false;
 };
 
 HeadlessOutcome PlayHeadlessGame(const HeadlessSetup& setup);

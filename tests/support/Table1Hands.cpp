@@ -1,6 +1,9 @@
 #include "Table1Hands.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <random>
 
 #include "FakeHost.h"
@@ -8,6 +11,7 @@
 #include "RandomPlayer.h"
 #include "TableFixture.h"
 #include "table/Game.h"
+#include "tournament/RosterFile.h"
 
 namespace holdem::testing {
 
@@ -73,9 +77,56 @@ int32_t DrawStack(std::mt19937& rng, int32_t smallBlind) {
   }
 }
 
+// Whole hundreds that add up to all the chips a game may hold: seats empty,
+// around the blinds or a little deeper, and the rest of the chips shared by
+// two or more big stacks, so that all-ins and split pots run at the ceiling.
+std::array<int32_t, 8> DrawCeilingStacks(std::mt19937& rng, int32_t smallBlind) {
+  const int64_t hundreds = kMaxChipsInPlay / 100;
+  const auto upTo = [&](int64_t n) { return static_cast<int64_t>(1 + rng() % n); };
+  std::array<int64_t, 8> chips{};
+  std::array<bool, 8> big{};
+  int bigCount = 0;
+  int64_t small = 0;
+  for (int i = 0; i < 8; ++i) {
+    switch (rng() % 4) {
+      case 0:
+        break;
+      case 1:
+        chips[i] = upTo(2 * smallBlind / 100 + 1);  // short of, at or just past the blinds
+        break;
+      case 2:
+        chips[i] = std::min(upTo(200 * smallBlind / 100), hundreds / 16);
+        break;
+      default:
+        big[i] = true;
+        ++bigCount;
+    }
+    small += chips[i];
+  }
+  for (int i = 0; bigCount < 2; ++i) {
+    if (!big[i]) {
+      small -= chips[i];
+      chips[i] = 0;
+      big[i] = true;
+      ++bigCount;
+    }
+  }
+  int64_t rest = hundreds - small;
+  for (int i = 0; i < 8; ++i) {
+    if (!big[i]) continue;
+    chips[i] = rest / bigCount + (rest % bigCount != 0 ? 1 : 0);
+    rest -= chips[i];
+    --bigCount;
+  }
+  std::array<int32_t, 8> stacks{};
+  for (int i = 0; i < 8; ++i) stacks[i] = static_cast<int32_t>(chips[i] * 100);
+  return stacks;
+}
+
 class HandRun {
  public:
-  explicit HandRun(uint32_t seed) : random_(seed, trace_), player_(seed ^ 0x9e3779b9u) {
+  HandRun(uint32_t seed, bool atCeiling)
+      : random_(seed, trace_), player_(seed ^ 0x9e3779b9u), atCeiling_(atCeiling) {
     host_.onBetAmount = [this](PublicVariables g) { player_.TypeBetAmount(g); };
     Seat(seed);
   }
@@ -108,16 +159,25 @@ class HandRun {
   // already, as after earlier hands of the game.
   void Seat(uint32_t seed) {
     std::mt19937 rng(seed);
-    constexpr std::array<int32_t, 4> kBlinds = {100, 200, 400, 1000};
-    game_.SmallBlind = kBlinds[rng() % kBlinds.size()];
     std::array<int32_t, 8> chips{};
     int holding = 0;
-    for (int32_t& stack : chips) {
-      stack = DrawStack(rng, game_.SmallBlind);
-      holding += stack > 0;
+    if (atCeiling_) {
+      // Up to blinds that no schedule reaches but a saved game may hold.
+      constexpr std::array<int32_t, 4> kBlinds = {100, 1000, 35000, 1000000};
+      game_.SmallBlind = kBlinds[rng() % kBlinds.size()];
+      chips = DrawCeilingStacks(rng, game_.SmallBlind);
+      holding = static_cast<int>(
+          std::count_if(chips.begin(), chips.end(), [](int32_t stack) { return stack > 0; }));
+    } else {
+      constexpr std::array<int32_t, 4> kBlinds = {100, 200, 400, 1000};
+      game_.SmallBlind = kBlinds[rng() % kBlinds.size()];
+      for (int32_t& stack : chips) {
+        stack = DrawStack(rng, game_.SmallBlind);
+        holding += stack > 0;
+      }
+      for (int i = 0; holding < 2; ++i)
+        if (chips[i] == 0) chips[i] = 1 + static_cast<int32_t>(rng() % 5000), ++holding;
     }
-    for (int i = 0; holding < 2; ++i)
-      if (chips[i] == 0) chips[i] = 1 + static_cast<int32_t>(rng() % 5000), ++holding;
     SeatPlayers(game_, chips, game_.SmallBlind);
     Roster& r = game_.roster;
     int16_t place = 8;
@@ -138,6 +198,8 @@ class HandRun {
       trace_.Add(game_.lblBet[s].Caption);
       trace_.Add(game_.Bank[s]);
       if (game_.Bank[s] < 0) Fault("seat " + std::to_string(s) + " has a negative stack");
+      if (atCeiling_ && std::fmod(game_.Bank[s], 100.0f) != 0)
+        Fault("seat " + std::to_string(s) + " holds " + FormatMoney(game_.Bank[s]));
     }
     trace_.Add(game_.HighBetIndex);
     trace_.Add(game_.HighBetValue);
@@ -162,13 +224,29 @@ class HandRun {
     for (int s = 1; s <= 8; ++s) fractions += game_.lblPaid[s].Visible;
     fractions = fractions > 1 ? fractions - 1 : 0;
     for (const auto& box : host_.msgBoxes) {
-      if (box.text.starts_with("Table 1: Total Pot: ") || box.text.starts_with("Table Total: "))
+      const bool payoutCheck =
+          box.text.starts_with("Table 1: Total Pot: ") || box.text.starts_with("Table Total: ");
+      if (payoutCheck && !atCeiling_)
         fractions = 8;
       else
         Fault("message box: " + box.text);
     }
+    if (atCeiling_) {
+      fractions = 0;
+      CheckSaveOpens();
+    }
     if (chips < chips_ - fractions || chips > chips_ + fractions)
       Fault("chips changed from " + std::to_string(chips_) + " to " + std::to_string(chips));
+  }
+
+  // The roster as a save would write it reads back into a game that opens.
+  void CheckSaveOpens() {
+    const RosterHeader header{game_.Players, game_.Hand, game_.DealerSeat, game_.SmallBlind};
+    RosterHeader read;
+    auto roster = std::make_unique<Roster>();
+    if (ParseRoster(FormatRoster(header, game_.roster), read, *roster) != RosterReadError::None ||
+        !GameIsPlayable(read, *roster, false))
+      Fault("a save after the hand would not open");
   }
 
   Table1Hand Fault(const std::string& what) {
@@ -180,6 +258,7 @@ class HandRun {
   FakeHost host_;
   TracedRandom random_;
   RandomPlayer player_;
+  bool atCeiling_;
   Game game_{host_, random_};
   int64_t chips_ = 0;
   Table1Hand hand_;
@@ -187,6 +266,6 @@ class HandRun {
 
 }  // namespace
 
-Table1Hand PlayTable1Hand(uint32_t seed) { return HandRun(seed).Play(); }
+Table1Hand PlayTable1Hand(uint32_t seed, bool atCeiling) { return HandRun(seed, atCeiling).Play(); }
 
 }  // namespace holdem::testing

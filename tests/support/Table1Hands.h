@@ -18,7 +18,10 @@ struct Table1Hand {
   std::vector<std::string> faults;
 };
 
-// Plays the hand of this seed to its end or to the step budget.
-Table1Hand PlayTable1Hand(uint32_t seed);
+// Plays the hand of this seed to its end or to the step budget. atCeiling
+// seats whole hundreds that add up to all the chips a game may hold instead:
+// then no stack may ever show a fraction or odd dollars, every chip must be
+// paid out, and the roster the hand leaves must make a save that opens.
+Table1Hand PlayTable1Hand(uint32_t seed, bool atCeiling = false);
 
 }  // namespace holdem::testing

@@ -33,6 +33,10 @@ TEST(HeadlessGame, PlaysWholeGamesToTheEnd) {
       {80, 15, Policy::Random, 8000000, 32000, false, 4},
       {200, 16, Policy::Random, 12000000},
       {1000, 17, Policy::Random, 6000000, 32000, false, 2},
+      // All the chips a game may hold, $67,108,800: shared out evenly, or
+      // player 1 holding what the template leaves; saved and opened again.
+      {8, 10, Policy::Random, 0, 32000, false, 20, 67108800, true},
+      {80, 4, Policy::Tight, 0, 32000, false, 40, 67108800, false},
   };
   for (const HeadlessSetup& setup : setups) {
     SCOPED_TRACE(std::to_string(setup.players) + " players, seed " + std::to_string(setup.seed));
@@ -59,6 +63,16 @@ TEST(HeadlessGame, RandomPlayAtTableOneEndsEveryHand) {
     markOnFoldedSeat += hand.markOnFoldedSeat;
   }
   EXPECT_GT(markOnFoldedSeat, 0) << "the stacks no longer reach a folded closing seat";
+}
+
+// The same with whole hundreds that add up to all the chips a game may hold:
+// no stack shows a fraction or odd dollars, every chip is paid out, and the
+// hand leaves a roster whose save opens.
+TEST(HeadlessGame, HandsAtTheChipCeilingStayExact) {
+  for (uint32_t seed = 1; seed <= 2000; ++seed) {
+    const Table1Hand hand = PlayTable1Hand(seed, true);
+    for (const std::string& fault : hand.faults) ADD_FAILURE() << "seed " << seed << ": " << fault;
+  }
 }
 
 }  // namespace holdem::testing

@@ -65,10 +65,29 @@ TEST_F(GameFolder, ASaveThatCannotBePlayedToItsEndIsNotOpened) {
        [](GameFile& f) { f.roster.PlayerFinish[122] = f.roster.PlayerFinish[121]; }},
       {"a place the next player out will take",
        [](GameFile& f) { f.roster.PlayerFinish[200] = 120; }},
-      {"a stack beyond single precision", [](GameFile& f) { f.roster.PlayerBank[2] = 16777300; }},
-      // Every stack fits, but together they do not.
-      {"all chips beyond single precision",
-       [](GameFile& f) { f.roster.PlayerBank[100] = 16539300; }},
+      {"a stack beyond the chips a game may hold",
+       [](GameFile& f) { f.roster.PlayerBank[2] = 67108900; }},
+      // Every stack fits, but together they are $100 too many.
+      {"all chips $100 beyond what a game may hold",
+       [](GameFile& f) { f.roster.PlayerBank[100] = 66870900; }},
+      // Nobody is left to play the hand that would place them.
+      {"one holds every chip, nobody is placed",
+       [](GameFile& f) {
+         for (int i = 2; i <= 200; ++i) {
+           f.roster.PlayerBank[i] = 0;
+           f.roster.PlayerFinish[i] = 0;
+         }
+         f.roster.PlayerBank[1] = 240000;
+       }},
+      {"player 1 out without a place, another holds every chip",
+       [](GameFile& f) {
+         for (int i = 1; i <= 120; ++i) {
+           f.roster.PlayerBank[i] = 0;
+           f.roster.PlayerFinish[i] = static_cast<int16_t>(i);
+         }
+         f.roster.PlayerBank[2] = 240000;
+         f.roster.PlayerFinish[1] = f.roster.PlayerFinish[2] = 0;
+       }},
       {"a stack of odd dollars", [](GameFile& f) { f.roster.PlayerBank[3] = 2001; }},
       {"a stack of fifties", [](GameFile& f) { f.roster.PlayerBank[60] = 2050; }},
       {"blinds of odd dollars", [](GameFile& f) { f.header.SmallBlind = 150; }},
@@ -102,6 +121,18 @@ TEST_F(GameFolder, EveryGamePlayCanSaveOpens) {
        }},
       {"saved after player 1 went out", [](GameFile& f) { SwapSlots(f.roster, 1, 121, 1); }},
       {"a field of two tables", [](GameFile& f) { f.header.Players = 16; }},
+      {"the hand count at its limit", [](GameFile& f) { f.header.Hand = 32767; }},
+      // Whole hundreds are exact in table 1's stacks up to 2^26.
+      {"all the chips a game may hold", [](GameFile& f) { f.roster.PlayerBank[100] = 66870800; }},
+      // The next hand places them.
+      {"two hold chips, the others out without places",
+       [](GameFile& f) {
+         for (int i = 3; i <= 200; ++i) {
+           f.roster.PlayerBank[i] = 0;
+           f.roster.PlayerFinish[i] = 0;
+         }
+         f.roster.PlayerBank[1] = f.roster.PlayerBank[2] = 120000;
+       }},
   };
   for (const auto& [what, change] : playable) {
     GameFile f = Tournament200();
@@ -156,6 +187,15 @@ TEST_F(GameFolder, ATemplateThatBreaksItsRulesStartsNoGame) {
   StartNewGame("Tournament", "1,000");
   EXPECT_TRUE(host.msgBoxes.empty());
   EXPECT_EQ(game.roster.PlayerBank[1000], 10000);
+  // A thousand players of $20,000 each: 20,000,000 chips, exact in every stack.
+  std::string deep = good.substr(0, good.find("\r\n") + 2);
+  for (int i = 1; i <= 1000; ++i)
+    deep += "0,\"P" + std::to_string(i) + "\",20000,0," + std::to_string(i) + "\r\n";
+  testing::Spit(dir / "gamedata.dat", deep);
+  host.msgBoxes.clear();
+  StartNewGame("Tournament", "1,000");
+  EXPECT_TRUE(host.msgBoxes.empty());
+  EXPECT_EQ(game.roster.PlayerBank[1000], 20000);
 }
 
 }  // namespace
