@@ -6,7 +6,6 @@
 #include "shell/SafeFile.h"
 #include "shell/Settings.h"
 #include "table/Game.h"
-#include "tournament/NewGame.h"
 #include "tournament/RosterFile.h"
 
 namespace holdem {
@@ -71,13 +70,12 @@ void Game::mnuNew_Click() {
 void Game::mnuOpen_Click() {
   const auto chosen = AskPath(*this, FileDialogMode::Open, "Open Saved Game");
   if (!chosen) return ReportNotOpened(*this);
-  const auto backup = LoadRequestBackup::Take(*this);
-  const bool oldGameIsOver = GameIsOver;
+  // A file that does not read leaves the game as it was, an ended one ended.
+  const GameState before = State();
   SavedGamePath = *chosen;
   GameIsOver = false;
   if (LoadGame()) return;
-  backup.Restore(*this);
-  GameIsOver = oldGameIsOver;
+  Restore(before);
   ReportNotOpened(*this);
 }
 

@@ -15,6 +15,8 @@ struct GameSettings {
   int16_t GameSpeed = 2;
   bool SoundOn = true;
   bool ShowTips = true;
+
+  bool operator==(const GameSettings&) const = default;
 };
 
 // The three fields of the file's first line; nothing when a field is missing

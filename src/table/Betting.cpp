@@ -131,9 +131,7 @@ bool Game::ComputerActs(int street, int16_t s, TimerId own) {
     --PlayersInHand;
   }
 
-  Bank[s] -= static_cast<float>(d.amount);
-  RoundBet[s] += d.amount;
-  Pot += d.amount;
+  PutInPot(Bank[s], s, d.amount);
   lblBank[s].Caption = FormatMoney(Bank[s]);
   lblPot.Caption = FormatMoney(Pot);
   const std::string allIn = Bank[s] <= 0 ? " All In" : "";

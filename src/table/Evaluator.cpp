@@ -10,7 +10,8 @@
 #include <numeric>
 #include <vector>
 
-#include "table/Game.h"
+#include "table/GameState.h"
+#include "table/Types.h"
 
 namespace holdem {
 
@@ -622,7 +623,7 @@ CombinationRanks CombinationRanksOf(int16_t code) {
   return kCombinationRanks[code];
 }
 
-void Game::EvaluateHands() {
+void SeatState::EvaluateHands() {
   for (int s = 1; s <= 8; ++s) {
     HandRank[s] = kNotInHandCode;
     if (!InHand[s]) continue;

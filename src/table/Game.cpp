@@ -13,20 +13,29 @@ Game::Game(Host& h, RandomSource& random) : host(h), rnd(random) {
   for (int s = 1; s <= 8; ++s) lblBankDollarSign[s].Caption = "Chips: $";
 }
 
-int Game::EnabledTimerCount() const {
+int HandTimers::EnabledTimerCount() const {
   int n = 0;
   for (const auto& t : Timers) n += t.Enabled ? 1 : 0;
   return n;
 }
 
-void Game::StopAllHandTimers() {
+void HandTimers::StopAllHandTimers() {
   for (auto& t : Timers) t.Enabled = false;
 }
 
-int16_t Game::FirstInHandFrom(int a) const {
+int16_t SeatState::FirstInHandFrom(int a) const {
   int s = a;
   for (int i = 0; i < 8 && !InHand[s]; ++i) s = NextSeat(s);
   return static_cast<int16_t>(s);
+}
+
+void Game::Restore(const GameState& state) {
+  static_cast<SeatState&>(*this) = state.seats;
+  static_cast<TournamentState&>(*this) = state.tournament;
+  static_cast<ProgramSettings&>(*this) = state.settings;
+  static_cast<PublicExchange&>(*this) = state.exchange;
+  static_cast<HandTimers&>(*this) = state.timers;
+  static_cast<TableView&>(*this) = state.view;
 }
 
 void Game::HideAllArrowsBut(int s) {

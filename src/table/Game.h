@@ -1,9 +1,9 @@
 #pragma once
 // The state of the game and every procedure that changes it. This is the
-// table window's state without the window: the seat state and hand counters
-// of table 1, the roster, the tournament, the settings, the hand timers and
-// the view model of the table's controls (inherited, so that the procedures
-// read like the table they drive: lblBet[s].Caption = "Checked").
+// table window's state without the window: the groups of state (seat state,
+// tournament, settings, public exchange, hand timers) and the view model of
+// the table's controls, all inherited, so that the procedures read like the
+// table they drive: lblBet[s].Caption = "Checked".
 
 #ifdef HOLDEM_OTHER_WINDOW
 #error "Only the table window sees Game; other windows take PublicVariables."
@@ -13,115 +13,42 @@
 #include <cstdint>
 #include <string>
 
+#include "table/GameState.h"
 #include "table/Host.h"
 #include "table/Random.h"
 #include "table/Types.h"
 #include "table/View.h"
-#include "tournament/Roster.h"
 
 namespace holdem {
 
-// The nine hand timers, in the order of the hand.
-enum class TimerId : int {
-  DealHole,
-  BetHole,
-  DealFlop,
-  BetFlop,
-  DealTurn,
-  BetTurn,
-  DealRiver,
-  BetRiver,
-  HandOver,
-};
-constexpr int kTimerCount = 9;
+// The whole state of a game as one value: what a failed New or Open puts
+// back, and what the tests compare.
+struct GameState {
+  SeatState seats;
+  TournamentState tournament;
+  ProgramSettings settings;
+  PublicExchange exchange;
+  HandTimers timers;
+  TableView view;
 
-struct HandTimer {
-  bool Enabled = false;
-  int Interval = 0;  // milliseconds
+  bool operator==(const GameState&) const = default;
 };
 
-class Game : public TableView {
+class Game : public SeatState,
+             public TournamentState,
+             public ProgramSettings,
+             public PublicExchange,
+             public HandTimers,
+             public TableView {
  public:
   Game(Host& host, RandomSource& random);
 
   Host& host;
   RandomSource& rnd;
 
-  // ---- Seat state of table 1, index = seat 1..8 (0 unused) ----
-  std::array<float, 9> Bank{};
-  std::array<int32_t, 9> RoundBet{};
-  std::array<int32_t, 9> BetTotal{};
-  std::array<bool, 9> InHand{};
-  std::array<bool, 9> HasRaised{};
-  std::array<int16_t, 9> HoleClass{};
-  std::array<int16_t, 9> HandRank{};
-  std::array<std::string, 9> HandName{};
-  std::array<int16_t, 9> Winner{};
-  std::array<std::array<int16_t, 8>, 9> SeatCards{};      // (1),(2) hole, (3)..(7) board
-  std::array<std::array<int16_t, 8>, 9> SeatBestRanks{};  // (1)..(7)
+  GameState State() const { return {*this, *this, *this, *this, *this, *this}; }
+  void Restore(const GameState& state);
 
-  // ---- Hand counters ----
-  int16_t BetRound = 0;
-  int32_t SmallBlind = 0;
-  int16_t DealerSeat = 0;
-  int16_t SmallBlindSeat = 0;
-  int16_t LargeBlindSeat = 0;
-  int16_t PlayersInHand = 0;
-  int16_t CurrentPlayer = 0;
-  int16_t PreviousPlayer = 0;
-  std::array<int16_t, 52> Deck{};
-  std::array<int16_t, 52> Shuffled{};
-  int16_t CallPercent = 0;
-  int16_t RaisePercent = 0;
-  int16_t CardsKnown = 0;
-  bool HandOver = false;
-  bool P1WonHand = false;
-  bool GameIsOver = false;
-
-  // ---- Public variables (other windows reach them through PublicVariables) ----
-  bool ShowTips = true;
-  std::string sPlayerName;
-  int16_t HighBetIndex = 0;
-  int32_t HighBetValue = 0;
-  int32_t P1BetAmount = 0;
-  int32_t P1AmountToCall = 0;
-  int32_t P1Raise = 0;
-  int32_t P1Bank = 0;
-  int32_t Pot = 0;
-  std::array<int32_t, 9> PBetTotal{};   // P1BetTotal .. P8BetTotal
-  std::array<std::string, 9> PName{};   // P1Name .. P8Name
-  int32_t T1Pot = 0;
-  int16_t D = 0;
-  int16_t Hand = 0;
-  std::string SavedGamePath;
-  std::string StandingsPath;
-  int16_t Players = 0;
-  int16_t PlayersLeft = 0;
-  int16_t GameSpeed = 2;
-  bool SoundOn = true;
-  bool FileIsDirty = false;
-  int16_t P1Finish = 0;
-  int16_t NextFinisher = 0;
-  bool NewGameCanceled = false;
-
-  // ---- Roster and tournament ----
-  Roster roster;
-  std::array<std::string, 9> SeatName{};
-  int16_t NumTables = 0;
-  std::array<int32_t, 9> TableBank{};
-  std::array<int16_t, kMaxTables + 1> TableDealer{};
-
-  // ---- Shell ----
-  std::string AppPath;  // the program folder with a trailing separator
-
-  // ---- Hand timers ----
-  std::array<HandTimer, kTimerCount> Timers{};
-  HandTimer& Timer(TimerId id) { return Timers[static_cast<int>(id)]; }
-  const HandTimer& Timer(TimerId id) const { return Timers[static_cast<int>(id)]; }
-  void Enable(TimerId id) { Timer(id).Enabled = true; }
-  void Disable(TimerId id) { Timer(id).Enabled = false; }
-  int EnabledTimerCount() const;
-  void StopAllHandTimers();
   // Runs the tick procedure of a timer (the window's QTimer calls this).
   void Tick(TimerId id);
 
@@ -154,9 +81,6 @@ class Game : public TableView {
   bool ComputerActs(int street, int16_t s, TimerId own);
   void MoveOnAndClose(bool preFlop, int16_t s, TimerId own, TimerId next);
   void PlaySound(const std::string& waveName) { host.PlaySound(waveName); }
-  void EvaluateHands();
-  void RateHoleCards();
-  void SetAIBetOdds(const int16_t& Seat);
   void cmdPlay_Click(int index);
   // Pieces of player 1's actions.
   void PassTurn();
@@ -211,9 +135,6 @@ class Game : public TableView {
                    MsgIcon icon = MsgIcon::None, const std::string& title = kAppTitle) {
     return host.MsgBox(text, buttons, icon, title);
   }
-  // The first seat in the hand from seat a (a itself included), testing at
-  // most eight seats.
-  int16_t FirstInHandFrom(int a) const;
   void HideAllArrowsBut(int s);
 };
 

@@ -48,9 +48,9 @@ namespace {
 
 // Everyone who has just lost the last chip, at any table, gets the next
 // place down, in slot order; earlier finishers keep theirs.
-void PlaceFinishers(Game& g) {
+void PlaceFinishers(TournamentState& g, int16_t players) {
   Roster& r = g.roster;
-  const int last = std::clamp<int>(g.Players, 0, kMaxSlots);
+  const int last = std::clamp<int>(players, 0, kMaxSlots);
   g.PlayersLeft = 0;
   for (int slot = 1; slot <= last; ++slot) {
     if (r.PlayerBank[slot] > 0) {
@@ -76,7 +76,7 @@ void FinishHand(Game& g) {
   g.SetBlinds();
   g.lblBlind.Caption = BlindsCaption(g.SmallBlind);
   g.FileIsDirty = true;
-  PlaceFinishers(g);
+  PlaceFinishers(g, g.Players);
   g.mnuSave.Enabled = true;
   g.mnuSaveAs.Enabled = true;
 

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "table/Evaluator.h"
-#include "table/Game.h"
+#include "table/GameState.h"
+#include "table/Types.h"
 
 namespace holdem {
 
@@ -88,11 +89,11 @@ int16_t HoleClassOf(int16_t firstCard, int16_t secondCard) {
   return kUnpairedClass[IsHigh(r1)][IsHigh(r2)][suited];
 }
 
-void Game::RateHoleCards() {
+void SeatState::RateHoleCards() {
   for (int s = 1; s <= 8; ++s) HoleClass[s] = HoleClassOf(SeatCards[s][1], SeatCards[s][2]);
 }
 
-void Game::SetAIBetOdds(const int16_t& Seat) {
+void SeatState::SetAIBetOdds(const int16_t& Seat) {
   const auto& cards = SeatCards[Seat];
   Odds odds{};
   if (CardsKnown == 2) {

@@ -44,9 +44,8 @@ void Game::CloseOrPass() {
 }
 
 void Game::Player1Pays(int32_t amount) {
-  Bank[1] -= static_cast<float>(amount);
+  PutInPot(Bank[1], 1, amount);
   lblBank[1].Caption = FormatMoney(Bank[1]);
-  Pot += amount;
   lblPot.Caption = FormatMoney(Pot);
 }
 
@@ -75,7 +74,6 @@ void Game::cmdPlay_Click(int index) {
         lblBet[1].Caption = "Called $" + FormatMoney(amount);
       }
       Player1Pays(amount);
-      RoundBet[1] += amount;
       CloseOrPass();
       break;
     }
@@ -119,7 +117,6 @@ void Game::Player1BetOrRaise() {
         "Raise $" + FormatMoney(P1Raise) + " to $" + FormatMoney(HighBetValue) + allIn;
   }
   Player1Pays(P1BetAmount);
-  RoundBet[1] += P1BetAmount;
   PassTurn();
   Enable(StreetOf(BetRound).betting);
 }

@@ -20,7 +20,7 @@ bool TiesOnCodeAlone(int code) { return (code >= 1 && code <= 10) || (code >= 38
 
 // Compares seat b's hand with seat a's: above 0 when b is better, 0 when the
 // two are equal, below 0 when b is worse.
-int CompareHands(const Game& g, int a, int b) {
+int CompareHands(const SeatState& g, int a, int b) {
   if (g.HandRank[b] != g.HandRank[a]) return g.HandRank[b] < g.HandRank[a] ? 1 : -1;
   if (TiesOnCodeAlone(g.HandRank[a])) return 0;
   for (int k = 1; k <= 5; ++k) {

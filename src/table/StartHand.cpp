@@ -11,16 +11,12 @@ namespace {
 // posts both blinds from that seat, and neither may vanish.
 void PostBlind(Game& g, int s, int32_t b, const std::string& caption) {
   if (g.Bank[s] < static_cast<float>(b)) {
-    const auto all = static_cast<int32_t>(g.Bank[s]);  // the roster holds whole dollars
-    g.Pot += all;
-    g.RoundBet[s] += all;
     g.lblBet[s].Caption = caption + FormatMoney(g.Bank[s]) + " All In";
-    g.Bank[s] = 0;
+    // The roster holds whole dollars, so this leaves the stack at 0.
+    g.PutInPot(g.Bank[s], s, static_cast<int32_t>(g.Bank[s]));
   } else {
-    g.Pot += b;
-    g.RoundBet[s] += b;
     g.lblBet[s].Caption = caption + FormatMoney(b);
-    g.Bank[s] -= static_cast<float>(b);
+    g.PutInPot(g.Bank[s], s, b);
   }
   g.lblBank[s].Caption = FormatMoney(g.Bank[s]);
 }

@@ -12,12 +12,16 @@ namespace holdem {
 struct LabelView {
   std::string Caption;
   bool Visible = false;
+
+  bool operator==(const LabelView&) const = default;
 };
 
 struct ButtonView {
   std::string Caption;
   bool Visible = false;
   bool Enabled = true;
+
+  bool operator==(const ButtonView&) const = default;
 };
 
 // A card image: Picture is a card 1..52 for its face, kCardBack for the back.
@@ -25,11 +29,15 @@ constexpr int16_t kCardBack = -1;
 struct ImageView {
   int16_t Picture = 0;
   bool Visible = false;
+
+  bool operator==(const ImageView&) const = default;
 };
 
 struct MenuItemView {
   bool Checked = false;
   bool Enabled = true;
+
+  bool operator==(const MenuItemView&) const = default;
 };
 
 struct TableView {
@@ -50,11 +58,8 @@ struct TableView {
   LabelView lblGoodLuck{"GOOD LUCK!", false};
 
   // cmdPlay(1..4): Check, Call, Bet/Raise, Fold.
-  std::array<ButtonView, 5> cmdPlay{ButtonView{},
-                                    ButtonView{"C&heck"},
-                                    ButtonView{"&Call"},
-                                    ButtonView{"&Bet/Raise "},
-                                    ButtonView{"&Fold"}};
+  std::array<ButtonView, 5> cmdPlay{ButtonView{}, ButtonView{"C&heck"}, ButtonView{"&Call"},
+                                    ButtonView{"&Bet/Raise "}, ButtonView{"&Fold"}};
   ButtonView cmdDeal{"&Deal"};
   ButtonView cmdStandings{"&Standings"};
   ButtonView cmdFloor{"&View Floor"};
@@ -69,6 +74,8 @@ struct TableView {
   MenuItemView mnuFastSpeed{false, true};
   MenuItemView mnuMediumSpeed{true, true};
   MenuItemView mnuSlowSpeed{false, true};
+
+  bool operator==(const TableView&) const = default;
 };
 
 }  // namespace holdem

@@ -1,6 +1,5 @@
 #include "tournament/NewGame.h"
 
-#include <array>
 #include <memory>
 
 #include "table/Game.h"
@@ -50,44 +49,34 @@ int16_t DrawDealerSeat(RandomSource& random) {
   return static_cast<int16_t>(RoundEven(product) + 1);
 }
 
-LoadRequestBackup LoadRequestBackup::Take(const Game& game) {
-  return {game.Players, game.GameSpeed, game.Hand, game.SavedGamePath, game.SeatName[1]};
-}
-
-void LoadRequestBackup::Restore(Game& game) const {
-  game.Players = Players;
-  game.GameSpeed = GameSpeed;
-  game.Hand = Hand;
-  game.SavedGamePath = SavedGamePath;
-  game.SeatName[1] = SeatName1;
-}
-
 void Game::NewGame() {
-  const auto backup = LoadRequestBackup::Take(*this);
+  // The dialogs write the request (field, hand, file, speed) into the game;
+  // a New that does not go ahead puts back what they wrote.
+  const PublicExchange request = *this;
+  const ProgramSettings settings = *this;
+  const auto putBackRequest = [&] {
+    static_cast<PublicExchange&>(*this) = request;
+    static_cast<ProgramSettings&>(*this) = settings;
+  };
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
   host.ShowNewGame(PublicVariables(*this));
-  if (NewGameCanceled) return;
+  const GameState stopped = State();  // the old hand ran on behind the dialog
+  if (NewGameCanceled) {
+    putBackRequest();
+    return;
+  }
   // The old game's hand waits while the name is asked: the dialog has already
   // put the new game's field size and hand count in place, which that hand
-  // must not play on with. It goes on again if the new game cannot start.
-  const auto oldTimers = Timers;
-  const std::array<bool, 3> oldSpeedMarks = {mnuFastSpeed.Checked, mnuMediumSpeed.Checked,
-                                             mnuSlowSpeed.Checked};
-  const bool oldGameIsOver = GameIsOver;
+  // must not play on with. It goes on again, whole as it stopped (timers and
+  // speed marks included), if the new game cannot start.
   StopAllHandTimers();
   ApplyGameSpeed();
   GameIsOver = false;
   host.ShowPlayerName(PublicVariables(*this));
   SeatName[1] = NameForNewGame(sPlayerName);
   if (LoadGame()) return;
-  backup.Restore(*this);
-  GameIsOver = oldGameIsOver;
-  // The speed in force goes back with its marks, also one that no menu item
-  // names (the settings file may hold any number).
-  Timers = oldTimers;
-  mnuFastSpeed.Checked = oldSpeedMarks[0];
-  mnuMediumSpeed.Checked = oldSpeedMarks[1];
-  mnuSlowSpeed.Checked = oldSpeedMarks[2];
+  Restore(stopped);
+  putBackRequest();
   MsgBox(std::string("The new game could not be set up: the file ") + kTemplateFile +
              " in the program folder is missing or damaged.",
          MsgButtons::OK, MsgIcon::Exclamation);

@@ -22,7 +22,7 @@ struct Street {
 constexpr Street kFlop{2, 19, 5};
 constexpr Street kLaterStreets[] = {{3, 20, 6}, {4, 21, 7}};
 
-void LoadTable(Game& g, int16_t t) {
+void LoadTable(SeatState& g, const Roster& roster, int16_t t) {
   g.BetRound = 1;
   g.CardsKnown = 0;
   g.D = 0;
@@ -38,21 +38,18 @@ void LoadTable(Game& g, int16_t t) {
     g.HasRaised[s] = false;
     g.RoundBet[s] = 0;
     g.BetTotal[s] = 0;
-    g.TableBank[s] = g.roster.PlayerBank[SlotOf(t, s)];
+    g.TableBank[s] = roster.PlayerBank[SlotOf(t, s)];
     g.InHand[s] = g.TableBank[s] > 0;
     if (g.InHand[s]) ++g.PlayersInHand;
   }
 }
 
-// Moves up to `amount` from the seat's stack into its round bet and the pot.
-void PutIn(Game& g, int s, int32_t amount) {
-  amount = std::min(amount, g.TableBank[s]);
-  g.TableBank[s] -= amount;
-  g.RoundBet[s] += amount;
-  g.Pot += amount;
+// Puts up to `amount` of the seat's chips into the pot: a short blind is all in.
+void PutIn(SeatState& g, int s, int32_t amount) {
+  g.PutInPot(g.TableBank[s], s, std::min(amount, g.TableBank[s]));
 }
 
-void StartStreet(Game& g, const Street& street, int16_t dealer) {
+void StartStreet(SeatState& g, const Street& street, int16_t dealer) {
   g.BetRound = street.round;
   g.CurrentPlayer = g.FirstInHandFrom(NextSeat(dealer));
   for (int s = 1; s <= 8; ++s) {
@@ -68,7 +65,7 @@ void StartStreet(Game& g, const Street& street, int16_t dealer) {
 
 // The next seat that is in the hand and has chips, or the closing seat;
 // back at the seat after s when none of the eight stops the walk.
-int16_t NextToAct(const Game& g, int16_t s) {
+int16_t NextToAct(const SeatState& g, int16_t s) {
   int16_t seat = NextSeat(s);
   for (int i = 0; i < 8; ++i) {
     if (g.InHand[seat] && (g.TableBank[seat] > 0 || seat == g.HighBetIndex)) break;
@@ -79,13 +76,13 @@ int16_t NextToAct(const Game& g, int16_t s) {
 
 // The hand rank codes of the seats in the hand; the names and best ranks
 // that table 1 shows are never read here.
-void RankHands(Game& g) {
+void RankHands(SeatState& g) {
   for (int s = 1; s <= 8; ++s)
     g.HandRank[s] = g.InHand[s] ? EvaluateSeatCode(g.SeatCards[s], g.CardsKnown) : kNotInHandCode;
 }
 
 // Applies one seat's decision; true when its fold left one seat in the hand.
-bool ActFor(Game& g, int16_t s, bool preFlop) {
+bool ActFor(SeatState& g, RandomSource& rnd, int16_t s, bool preFlop) {
   ComputerTurn turn;
   turn.preFlop = preFlop;
   turn.highBetValue = g.HighBetValue;
@@ -95,7 +92,7 @@ bool ActFor(Game& g, int16_t s, bool preFlop) {
   turn.callPercent = g.CallPercent;
   turn.raisePercent = g.RaisePercent;
   turn.quotient = BetQuotient::Double;
-  const ComputerDecision d = DecideComputerSeat(g.rnd, turn);
+  const ComputerDecision d = DecideComputerSeat(rnd, turn);
   if (d.action == ComputerAction::Raise) g.HasRaised[s] = true;
   const bool folded = d.action == ComputerAction::Fold;
   if (folded) {
@@ -115,21 +112,21 @@ bool ActFor(Game& g, int16_t s, bool preFlop) {
 
 }  // namespace
 
-void PlayTableBettingRound(Game& g) {
+void PlayTableBettingRound(SeatState& g, RandomSource& rnd) {
   const bool preFlop = g.BetRound == 1;
   for (int turn = 0; turn < kMaxTurnsPerRound; ++turn) {
     const int16_t s = g.CurrentPlayer;
     if (preFlop && !g.InHand[s]) continue;
     g.SetAIBetOdds(s);
     if (s == g.HighBetIndex) return;
-    if (ActFor(g, s, preFlop)) return;
+    if (ActFor(g, rnd, s, preFlop)) return;
     g.PreviousPlayer = s;
     g.CurrentPlayer = NextToAct(g, s);
     if (g.CurrentPlayer == g.HighBetIndex) return;
   }
 }
 
-void PlayTableShowdown(Game& g, int16_t t) {
+TablePayout PlayTableShowdown(SeatState& g) {
   int16_t WinnerCount = 0;
   for (int s = 1; s <= 8; ++s) {
     g.BetTotal[s] += g.RoundBet[s];
@@ -175,13 +172,15 @@ void PlayTableShowdown(Game& g, int16_t t) {
     bank = RoundToInt32(bank + share);
     PaidOut = static_cast<int64_t>(RoundEven(static_cast<double>(PaidOut) + share));
   }
+  return {PotAtShowdown, PaidOut, PaidBack, WinnerCount};
+}
 
-  for (int s = 1; s <= 8; ++s) g.roster.PlayerBank[SlotOf(t, s)] = g.TableBank[s];
-  if (PaidOut != PotAtShowdown) {
-    g.MsgBox("Total Pot: " + std::to_string(PotAtShowdown) + "   Total Paid: " +
-             std::to_string(PaidOut) + "   Paid Back: " + std::to_string(PaidBack) +
-             "   Winners: " + std::to_string(WinnerCount));
-  }
+std::string PayoutMismatch(const TablePayout& p) {
+  if (p.PaidOut == p.PotAtShowdown) return {};
+  return "Total Pot: " + std::to_string(p.PotAtShowdown) +
+         "   Total Paid: " + std::to_string(p.PaidOut) +
+         "   Paid Back: " + std::to_string(p.PaidBack) +
+         "   Winners: " + std::to_string(p.WinnerCount);
 }
 
 void Game::PlayOtherTables() {
@@ -191,7 +190,7 @@ void Game::PlayOtherTables() {
 
 void Game::PlayTableHand(const int16_t& t) {
   if (t < 1 || t > kMaxTables) return;
-  LoadTable(*this, t);
+  LoadTable(*this, roster, t);
   // A table with one player with chips, or none, plays no hand.
   if (PlayersInHand < 2) return;
 
@@ -213,19 +212,21 @@ void Game::PlayTableHand(const int16_t& t) {
   CardsKnown = 2;
   RateHoleCards();
 
-  PlayTableBettingRound(*this);
+  PlayTableBettingRound(*this, rnd);
   if (PlayersInHand > 1) StartStreet(*this, kFlop, dealer);
   // A fold before the flop leaves one seat, evaluated on its two cards.
   RankHands(*this);
   for (const Street& street : kLaterStreets) {
     if (PlayersInHand <= 1) break;
-    PlayTableBettingRound(*this);
+    PlayTableBettingRound(*this, rnd);
     if (PlayersInHand <= 1) break;
     StartStreet(*this, street, dealer);
     RankHands(*this);
   }
-  if (PlayersInHand > 1) PlayTableBettingRound(*this);
-  PlayTableShowdown(*this, t);
+  if (PlayersInHand > 1) PlayTableBettingRound(*this, rnd);
+  const TablePayout payout = PlayTableShowdown(*this);
+  for (int s = 1; s <= 8; ++s) roster.PlayerBank[SlotOf(t, s)] = TableBank[s];
+  if (const std::string mismatch = PayoutMismatch(payout); !mismatch.empty()) MsgBox(mismatch);
 }
 
 }  // namespace holdem

@@ -1,21 +1,36 @@
 #pragma once
-// Pieces of the unseen hands at tables 2 and up. Each works on table 1's
-// seat arrays, which the other tables use as scratch, and on TableBank.
+// Pieces of the unseen hands at tables 2 and up. Each works on the seat
+// state, whose arrays the other tables use as scratch, with TableBank as the
+// seats' stacks.
 
 #include <cstdint>
+#include <string>
+
+#include "table/GameState.h"
+#include "table/Random.h"
 
 namespace holdem {
-
-class Game;
 
 // The longest a betting round of an unseen table may run.
 constexpr int kMaxTurnsPerRound = 1000;
 
 // One betting round from CurrentPlayer until play comes back to the seat
 // that holds HighBetIndex, a fold leaves one seat, or the turns run out.
-void PlayTableBettingRound(Game& game);
+void PlayTableBettingRound(SeatState& seats, RandomSource& rnd);
 
-// Pays the pot of table t's hand and writes the stacks back to the roster.
-void PlayTableShowdown(Game& game, int16_t t);
+// What a showdown at an unseen table paid, against the pot it had.
+struct TablePayout {
+  int64_t PotAtShowdown = 0;
+  int64_t PaidOut = 0;
+  int64_t PaidBack = 0;
+  int16_t WinnerCount = 0;
+};
+
+// Pays the pot of an unseen table's hand into TableBank.
+TablePayout PlayTableShowdown(SeatState& seats);
+
+// The message that reports a payout that does not add up to the pot; empty
+// when it does.
+std::string PayoutMismatch(const TablePayout& payout);
 
 }  // namespace holdem

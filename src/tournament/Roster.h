@@ -20,6 +20,8 @@ struct Roster {
   std::array<int32_t, kMaxSlots + 1> PlayerBank{};
   std::array<int16_t, kMaxSlots + 1> PlayerFinish{};
   std::array<int16_t, kMaxSlots + 1> PlayerID{};
+
+  bool operator==(const Roster&) const = default;
 };
 
 // The header line of a roster file.

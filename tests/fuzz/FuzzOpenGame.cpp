@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game->AppPath = fuzz::ScratchFolder().string() + "/";
   FUZZ_CHECK(testing::StartNewGame(*game, 80), "the template does not read");
   game->Tick(TimerId::DealHole);
-  const std::string before = testing::GameSnapshot(*game);
+  const GameState before = testing::GameSnapshot(*game);
 
   host.fileAnswers = {fuzz::WriteScratch("open.sgf", bytes)};
   game->mnuOpen_Click();

@@ -119,7 +119,7 @@ TEST_F(GameFolder, CancelAtExitKeepsTheProgramRunningAndYesSavesFirst) {
   StartNewGame();
   game.Hand = 3;
   game.FileIsDirty = true;
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   const path settings = dir / "settings.dft";
 
   host.msgAnswers = {MsgResult::Cancel, MsgResult::Cancel};
@@ -347,7 +347,7 @@ TEST_F(GameFolder, ADamagedOrCancelledOpenLeavesTheGameAsItWas) {
   StartNewGame("Tournament", "80");
   game.Tick(TimerId::DealHole);
   game.SavedGamePath = "earlier.sgf";
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   for (const auto& [what, bytes] : damaged) {
     host.msgBoxes.clear();
     host.fileAnswers = {WriteSave("damaged.sgf", bytes)};
@@ -401,7 +401,7 @@ TEST_F(GameFolder, AGameSavedAtTheLastHandCountOpensAgain) {
 TEST_F(GameFolder, AFailedOpenAfterAnEndedGameLeavesItEnded) {
   StartNewGame("Tournament", "80");
   game.GameIsOver = true;
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   host.msgBoxes.clear();
   host.fileAnswers = {WriteSave("damaged.sgf", "8,3,2,100\r\n")};
   game.mnuOpen_Click();

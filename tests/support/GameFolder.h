@@ -63,18 +63,13 @@ class GameFolder : public ::testing::Test {
   }
 
   // Everything a failed load or save must leave as it was.
-  std::string Snapshot() const { return GameSnapshot(game); }
+  GameState Snapshot() const { return GameSnapshot(game); }
 
-  // The game is as the snapshot shows it; a failure names the first change.
-  ::testing::AssertionResult Unchanged(const std::string& before) const {
-    const std::string now = Snapshot();
-    if (now == before) return ::testing::AssertionSuccess();
-    size_t at = 0;
-    while (at < now.size() && at < before.size() && now[at] == before[at]) ++at;
-    const size_t from = at < 40 ? 0 : at - 40;
-    return ::testing::AssertionFailure()
-           << "changed at " << at << ": was ..." << before.substr(from, 80) << "... now ..."
-           << now.substr(from, 80) << "...";
+  // The game is as the snapshot shows it; a failure names what changed.
+  ::testing::AssertionResult Unchanged(const GameState& before) const {
+    const std::string changed = ChangedParts(before, Snapshot());
+    if (changed.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "changed: " << changed;
   }
 };
 

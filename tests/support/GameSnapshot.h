@@ -1,28 +1,30 @@
 #pragma once
-// Everything a failed load or save must leave as it was, as one text: the
-// whole roster and header, the counters, the paths, the table's captions and
-// the hand timers. Two snapshots are equal exactly when nothing changed.
+// Everything a failed load or save must leave as it was: the game's whole
+// state, every group of it compared whole, so a field added to any group is
+// compared too. Two snapshots are equal exactly when nothing changed.
 
-#include <sstream>
 #include <string>
 
 #include "table/Game.h"
-#include "tournament/RosterFile.h"
 
 namespace holdem::testing {
 
-inline std::string GameSnapshot(const Game& game) {
-  const RosterHeader all{1000, game.Hand, game.DealerSeat, game.SmallBlind};
-  std::ostringstream s;
-  s << FormatRoster(all, game.roster) << game.Players << ',' << game.PlayersLeft << ','
-    << game.NextFinisher << ',' << game.P1Finish << ',' << game.GameSpeed << ','
-    << game.SavedGamePath << ',' << game.GameIsOver << ',' << game.FileIsDirty << ',' << game.D
-    << ',' << game.lblBlind.Caption << ',' << game.lblGoodLuck.Caption << ',' << game.picTableMoney
-    << ',' << game.NumTables << ',';
-  for (int s2 = 1; s2 <= 8; ++s2)
-    s << game.SeatName[s2] << '|' << game.Bank[s2] << '|' << game.lblName[s2].Caption << '|';
-  for (const auto& t : game.Timers) s << t.Enabled;
-  return s.str();
+inline GameState GameSnapshot(const Game& game) { return game.State(); }
+
+// The groups of state that differ between two snapshots, for a failure
+// message; empty when they are equal.
+inline std::string ChangedParts(const GameState& before, const GameState& now) {
+  std::string changed;
+  const auto note = [&](bool same, const char* part) {
+    if (!same) changed += changed.empty() ? part : std::string(", ") + part;
+  };
+  note(before.seats == now.seats, "seat state");
+  note(before.tournament == now.tournament, "tournament");
+  note(before.settings == now.settings, "settings");
+  note(before.exchange == now.exchange, "public exchange");
+  note(before.timers == now.timers, "hand timers");
+  note(before.view == now.view, "view");
+  return changed;
 }
 
 }  // namespace holdem::testing

@@ -19,9 +19,10 @@ class PublicVariablesTest : public ::testing::Test {
 };
 
 // A set accessor writes the game's own variable and the get accessor reads
-// it, also when the game changes it itself.
-template <class Field, class Setter, class Getter>
-void ExpectPair(Game& game, PublicVariables face, Setter set, Getter get, Field Game::*field,
+// it, also when the game changes it itself. The field belongs to the group
+// of state (Owner) that the game inherits.
+template <class Field, class Owner, class Setter, class Getter>
+void ExpectPair(Game& game, PublicVariables face, Setter set, Getter get, Field Owner::*field,
                 const Field& value, const Field& other) {
   (face.*set)(value);
   EXPECT_EQ(game.*field, value);

@@ -95,7 +95,7 @@ TEST_F(GameFolder, ASaveThatCannotBePlayedToItsEndIsNotOpened) {
   };
   StartNewGame("Tournament", "80");
   game.Tick(TimerId::DealHole);
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   for (const auto& [what, damage] : unplayable) {
     GameFile f = Tournament200();
     damage(f);
@@ -167,7 +167,7 @@ TEST_F(GameFolder, ATemplateThatBreaksItsRulesStartsNoGame) {
       {"odd dollars", withRecord(8, "0,\"Odd\",10001,0,8")},
   };
   StartNewGame("Single Table");
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   for (const auto& [what, text] : broken) {
     testing::Spit(dir / "gamedata.dat", text);
     host.msgBoxes.clear();

@@ -185,7 +185,7 @@ TEST_F(GameFolder, TheFieldSizeDecidesHowManyTemplateRecordsAreRead) {
 TEST_F(GameFolder, CancelLeavesTheRunningGameAlone) {
   StartNewGame();
   game.Tick(TimerId::DealHole);
-  const std::string before = Snapshot();
+  const GameState before = Snapshot();
   host.onNewGame = [](PublicVariables g) {
     NewGameForm form;
     form.Form_Load(g);
@@ -214,7 +214,7 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
       } else {
         testing::Spit(dir / "gamedata.dat", shortTemplate);
       }
-      const std::string before = Snapshot();
+      const GameState before = Snapshot();
       host.msgBoxes.clear();
       AnswerNewGame("Single Table", "80", "Slow");
       game.NewGame();
@@ -224,6 +224,36 @@ TEST_F(GameFolder, AMissingOrShortTemplateIsReportedAndChangesNothing) {
       EXPECT_TRUE(Unchanged(before)) << startFirst << missing;
     }
   }
+}
+
+// The old hand runs on behind the new-game dialog. A new game that then
+// cannot start leaves that hand where it had got to, and puts back only
+// what the dialogs wrote.
+TEST_F(GameFolder, AFailedNewGameKeepsWhatTheHandDidBehindItsDialog) {
+  StartNewGame("Tournament", "80");
+  const GameState before = Snapshot();
+  testing::fs::remove(dir / "gamedata.dat");
+  GameState behind;
+  host.onNewGame = [&](auto&& g) {
+    for (int i = 0; i < 3; ++i) game.Tick(TimerId::DealHole);
+    behind = game.State();
+    NewGameForm form;
+    form.Form_Load(g);
+    form.cbGameType = "Single Table";
+    form.cbSpeed = "Slow";
+    form.lblOK_Click(g);
+  };
+  host.msgBoxes.clear();
+  game.NewGame();
+  ASSERT_EQ(host.msgBoxes.size(), 1u);
+  const GameState now = Snapshot();
+  EXPECT_FALSE(behind.seats == before.seats);  // the hand did go on
+  EXPECT_TRUE(now.seats == behind.seats);
+  EXPECT_TRUE(now.tournament == behind.tournament);
+  EXPECT_TRUE(now.view == behind.view);
+  EXPECT_TRUE(now.timers == behind.timers);
+  EXPECT_TRUE(now.exchange == before.exchange);
+  EXPECT_TRUE(now.settings == before.settings);
 }
 
 // A failed new game puts the speed back as it was, check marks included,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "FakeHost.h"
 #include "table/Game.h"
@@ -80,28 +83,53 @@ TEST_F(OtherTablesTest, ShowdownSplitsPaysBackAndReportsOddPots) {
        nullptr},
   };
   for (const Case& c : cases) {
-    FakeHost h;
-    Game game{h, rnd};
-    game.TableBank.fill(0);
+    SeatState seats;
     for (const ShowdownSeat& s : c.seats) {
-      game.TableBank[s.seat] = s.kept;
-      game.InHand[s.seat] = s.code != 0;
-      game.HandRank[s.seat] = s.code;
-      game.BetTotal[s.seat] = s.total / 2;  // the rest in the last round
-      game.RoundBet[s.seat] = s.total - s.total / 2;
-      game.Pot += s.total;
+      seats.TableBank[s.seat] = s.kept;
+      seats.InHand[s.seat] = s.code != 0;
+      seats.HandRank[s.seat] = s.code;
+      seats.BetTotal[s.seat] = s.total / 2;  // the rest in the last round
+      seats.RoundBet[s.seat] = s.total - s.total / 2;
+      seats.Pot += s.total;
     }
-    PlayTableShowdown(game, 2);
+    const TablePayout payout = PlayTableShowdown(seats);
     for (int s = 1; s <= 8; ++s)
-      EXPECT_EQ(game.roster.PlayerBank[SlotOf(2, s)], c.paid[s - 1]) << c.what << ", seat " << s;
-    if (c.box) {
-      ASSERT_EQ(h.msgBoxes.size(), 1u) << c.what;
-      EXPECT_EQ(h.msgBoxes[0].text, c.box);
-      EXPECT_EQ(h.msgBoxes[0].title, kAppTitle);
-    } else {
-      EXPECT_TRUE(h.msgBoxes.empty()) << c.what;
-    }
+      EXPECT_EQ(seats.TableBank[s], c.paid[s - 1]) << c.what << ", seat " << s;
+    EXPECT_EQ(PayoutMismatch(payout), c.box ? c.box : "") << c.what;
   }
+}
+
+// A played hand whose payout does not add up shows it: two all-in seats of
+// $151 and $150 split a board royal flush, and the odd dollar is lost.
+TEST_F(OtherTablesTest, APayoutThatDoesNotAddUpIsShown) {
+  SeededRandom seeded{5};
+  rnd.fallback = &seeded;  // the betting after the flop, with no chips left
+  Chips(2, {{3, 151}, {6, 150}});
+  g.NumTables = 2;
+  g.TableDealer[2] = 4;  // moves on to seat 6: seat 3 small blind
+  // The shuffle's draws that put ten to ace of hearts (cards 9..13) on the
+  // board, dealt from Shuffled(16)..(20); the other cards keep their order.
+  std::vector<int16_t> order;
+  for (int16_t c = 1; c <= 52; ++c)
+    if (c < 9 || c > 13) order.push_back(c);
+  order.insert(order.begin() + 16, {9, 10, 11, 12, 13});
+  std::array<int16_t, 52> deck{};
+  for (int k = 0; k < 52; ++k) deck[k] = static_cast<int16_t>(k + 1);
+  for (int i = 0; i < 52; ++i) {
+    const int n = 51 - i;
+    const int j = static_cast<int>(std::find(deck.begin(), deck.end(), order[i]) - deck.begin());
+    rnd.Push(n == 0 ? 0.0f : static_cast<float>(j) / static_cast<float>(n));
+    deck[j] = deck[n];
+  }
+  rnd.Push({0.0f, 0.99f});  // the small blind calls all in and does not raise
+  g.PlayOtherTables();
+
+  ASSERT_EQ(g.Shuffled[16], 9);
+  ASSERT_EQ(g.Shuffled[20], 13);
+  EXPECT_EQ(BankAt(2, 3) + BankAt(2, 6), 300);
+  ASSERT_EQ(host.msgBoxes.size(), 1u);
+  EXPECT_EQ(host.msgBoxes[0].text, "Total Pot: 301   Total Paid: 300   Paid Back: 0   Winners: 2");
+  EXPECT_EQ(host.msgBoxes[0].title, kAppTitle);
 }
 
 TEST_F(OtherTablesTest, NoHandWithoutTwoPlayersWithChips) {
@@ -212,7 +240,7 @@ TEST_F(OtherTablesTest, RoundEndsAfterAThousandTurns) {
   g.PlayersInHand = 2;
   g.RaisePercent = 0;
   for (int i = 0; i < kMaxTurnsPerRound; ++i) rnd.Push(0.5f);
-  PlayTableBettingRound(g);
+  PlayTableBettingRound(g, rnd);
   EXPECT_EQ(rnd.Left(), 0u);
   EXPECT_EQ(g.RoundBet[2] + g.RoundBet[3], 0);
 }
