@@ -258,7 +258,7 @@ TEST_F(OtherTablesTest, SeatsWithoutChipsArePassedOver) {
   }
   g.PlayersInHand = 3;
   rnd.Push({0.5f, 0.5f});
-  PlayTableBettingRound(g);
+  PlayTableBettingRound(g, rnd);
   EXPECT_EQ(rnd.Left(), 0u);
   EXPECT_EQ(g.HighBetIndex, 2);
   EXPECT_EQ(g.PreviousPlayer, 4);
