@@ -54,17 +54,10 @@ void Game::NewGame() {
   // a New that does not go ahead puts back what they wrote.
   const PublicExchange request = *this;
   const ProgramSettings settings = *this;
-  const auto putBackRequest = [&] {
-    static_cast<PublicExchange&>(*this) = request;
-    static_cast<ProgramSettings&>(*this) = settings;
-  };
   NewGameCanceled = true;  // a dialog closed any other way is a cancel
   host.ShowNewGame(PublicVariables(*this));
+  if (NewGameCanceled) return;        // the dialog wrote nothing but the cancel
   const GameState stopped = State();  // the old hand ran on behind the dialog
-  if (NewGameCanceled) {
-    putBackRequest();
-    return;
-  }
   // The old game's hand waits while the name is asked: the dialog has already
   // put the new game's field size and hand count in place, which that hand
   // must not play on with. It goes on again, whole as it stopped (timers and
@@ -76,7 +69,8 @@ void Game::NewGame() {
   SeatName[1] = NameForNewGame(sPlayerName);
   if (LoadGame()) return;
   Restore(stopped);
-  putBackRequest();
+  static_cast<PublicExchange&>(*this) = request;
+  static_cast<ProgramSettings&>(*this) = settings;
   MsgBox(std::string("The new game could not be set up: the file ") + kTemplateFile +
              " in the program folder is missing or damaged.",
          MsgButtons::OK, MsgIcon::Exclamation);

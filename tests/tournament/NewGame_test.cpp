@@ -195,6 +195,8 @@ TEST_F(GameFolder, CancelLeavesTheRunningGameAlone) {
   host.dialogsShown.clear();
   game.NewGame();
   EXPECT_EQ(host.dialogsShown, std::vector<std::string>{"NewGame"});
+  EXPECT_TRUE(game.NewGameCanceled);  // the dialog's answer stays for whoever asks
+  game.NewGameCanceled = before.exchange.NewGameCanceled;
   EXPECT_TRUE(Unchanged(before));
 }
 
