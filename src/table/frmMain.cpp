@@ -189,6 +189,12 @@ void SyncName(QLabel* label, const LabelView& view) {
 void SyncButton(QPushButton* button, const ButtonView& view) {
   const QString text = QString::fromStdString(view.Caption);
   if (button->text() != text) button->setText(text);
+  // A button about to be hidden or disabled gives the focus back to the
+  // table window first: Qt would pass it on to the next button shown, or
+  // leave it on the hidden one, where Space still clicks it.
+  QWidget* window = button->window();
+  if ((!view.Visible || !view.Enabled) && window->focusWidget() == button)
+    window->setFocus(Qt::OtherFocusReason);
   button->setEnabled(view.Enabled);
   button->setVisible(view.Visible);
 }
@@ -297,8 +303,16 @@ void frmMain::BuildButtons() {
     button->setObjectName(name);
     button->setFont(font);
     button->setGeometry(440, y, 65, 25);
+    // Only Tab gives a table button the focus: a click leaves it with the
+    // table, so the keys of the hand to come press nothing the player did
+    // not choose.
+    button->setFocusPolicy(Qt::TabFocus);
     button->hide();
-    connect(button, &QPushButton::clicked, this, std::move(click));
+    connect(button, &QPushButton::clicked, this, [this, button, click = std::move(click)] {
+      if (button->isHidden()) return;  // the player cannot see it
+      click();
+      setFocus(Qt::OtherFocusReason);
+    });
     return button;
   };
   constexpr std::array<int, 5> kPlayY = {0, 368, 392, 416, 440};

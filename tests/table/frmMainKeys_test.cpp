@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "KeyPath.h"
@@ -92,11 +93,17 @@ class frmMainKeysTest : public ::testing::Test {
   Game& game = w.game();
 
   void SetUp() override {
+    StartAGame();
+    HoldTheHand();
+  }
+
+  // File > New through the new-game and name dialogs, which deals the
+  // first hand.
+  void StartAGame() {
     fs::copy_file(fs::path(HOLDEM_SOURCE_DIR) / "data" / "gamedata.dat", folder / "gamedata.dat");
     w.Form_Load(folder.AppPath(), false);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    // File > New through the new-game and name dialogs.
     Through({ClickIn("lblOK"),
              [](QWidget*) {
                Type("Ann");
@@ -106,7 +113,6 @@ class frmMainKeysTest : public ::testing::Test {
               Press(Qt::Key_F, Qt::AltModifier);
               Press(Qt::Key_N);
             });
-    HoldTheHand();
   }
 
   // Runs open, answering the windows it brings up with these steps in turn.
@@ -231,6 +237,235 @@ TEST_F(frmMainKeysTest, AButtonsKeyPressesItWhileTheMenuBarIsActive) {
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w)) << "the menu bar lets go";
 }
+
+// The views of the seven table buttons, by the buttons' names.
+std::vector<std::pair<const char*, ButtonView*>> ButtonViews(Game& game) {
+  return {{"cmdPlay(1)", &game.cmdPlay[1]}, {"cmdPlay(2)", &game.cmdPlay[2]},
+          {"cmdPlay(3)", &game.cmdPlay[3]}, {"cmdPlay(4)", &game.cmdPlay[4]},
+          {"cmdDeal", &game.cmdDeal},       {"cmdStandings", &game.cmdStandings},
+          {"cmdFloor", &game.cmdFloor}};
+}
+
+// Space reaching a hidden or a disabled button, however it got there, acts
+// on nothing: no hand timer starts, no hand is dealt and no window opens.
+TEST_F(frmMainKeysTest, AHiddenOrDisabledButtonNeverActs) {
+  ModalSteps none;
+  const int16_t hand = game.Hand;
+  for (bool playersTurn : {true, false}) {
+    for (auto [name, view] : ButtonViews(game)) {
+      SCOPED_TRACE(name);
+      ShowButtons(playersTurn);
+      const bool hidden = !view->Visible;
+      view->Enabled = false;  // shown buttons are disabled instead
+      w.Sync();
+      auto* button = w.findChild<QPushButton*>(name);
+      ASSERT_TRUE(hidden ? button->isHidden() : !button->isEnabled());
+      QTest::keyClick(button, Qt::Key_Space);
+      EXPECT_EQ(game.EnabledTimerCount(), 0);
+      EXPECT_EQ(game.Hand, hand);
+    }
+  }
+}
+
+// A button the player tabbed to gives the focus back to the table when it
+// is hidden or disabled, never on to the next button; shown again, the
+// buttons leave the focus with the table. A button pressed with the mouse
+// and let go outside it takes no focus.
+TEST_F(frmMainKeysTest, OnlyTabPutsTheFocusOnAButton) {
+  auto* check = w.findChild<QPushButton*>("cmdPlay(1)");
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hidden" : "disabled");
+    ShowButtons(true);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), check);
+    if (hide)
+      ShowButtons(false);
+    else
+      game.cmdPlay[1].Enabled = false;
+    w.Sync();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+    ShowButtons(true);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+  }
+
+  auto* fold = w.findChild<QPushButton*>("cmdPlay(4)");
+  QTest::mousePress(fold, Qt::LeftButton);
+  QTest::mouseRelease(fold, Qt::LeftButton, {}, QPoint(-20, -20));
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(game.InHand[1]) << "Space folds nothing";
+  EXPECT_EQ(game.EnabledTimerCount(), 0);
+}
+
+// A key acts only on a button the player can see and chose: after a click
+// on a table button, the hand's own hiding and showing of the buttons as its
+// timers run, then Space and Enter, the keys a focused button answers, reach
+// no button, during the hand and at player 1's next decision.
+class frmMainFocusTest : public frmMainKeysTest {
+ public:
+  void ClickDeal() {
+    PlayUntil([this] { return BetweenHands(); }, Qt::Key_F);
+    ClickButton("cmdDeal");
+  }
+  void ClickCheck() {
+    PlayUntil([this] { return AtDecision() && game.cmdPlay[1].Enabled; });
+    ClickButton("cmdPlay(1)");
+  }
+  void ClickCall() {
+    PlayUntil([this] { return AtDecision() && game.cmdPlay[2].Enabled; });
+    ClickButton("cmdPlay(2)");
+  }
+  void BetThroughTheDialog() {
+    PlayUntil([this] {
+      return AtDecision() && game.cmdPlay[3].Enabled &&
+             game.Bank[1] >= game.HighBetValue - game.RoundBet[1] + 200;
+    });
+    const int32_t pot = game.Pot;
+    expected->Then([](QWidget*) {
+      Type("200");
+      Press(Qt::Key_Return);
+    });
+    ClickButton("cmdPlay(3)");
+    BackToTheTable();
+    EXPECT_GT(game.Pot, pot) << "the bet is made";
+  }
+  void ClickFold() {
+    PlayUntil([this] { return AtDecision(); });
+    ClickButton("cmdPlay(4)");
+  }
+  void ClickStandings() { ClickBetweenHands("cmdStandings"); }
+  void ClickTheFloor() { ClickBetweenHands("cmdFloor"); }
+  // A player who never touches the mouse reaches a button with Tab and
+  // presses it with Space.
+  // A button that stays up after it acts gives the focus back all the same.
+  void TabToStandingsThenSpace() {
+    PlayUntil([this] { return BetweenHands(); }, Qt::Key_F);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.findChild<QWidget*>("cmdStandings"));
+    expected->Then(ClickIn("lblClose"));
+    Press(Qt::Key_Space);
+    BackToTheTable();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+    Press(Qt::Key_D, Qt::AltModifier);
+  }
+  void TabThenSpace() {
+    PlayUntil([this] { return AtDecision(); });
+    Press(Qt::Key_Tab);
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(button, nullptr) << "Tab reaches a button";
+    EXPECT_TRUE(button->isVisible() && button->isEnabled());
+    const int16_t hand = game.Hand;
+    Press(Qt::Key_Space);
+    EXPECT_FALSE(AtDecision()) << "Space pressed the button Tab reached";
+    EXPECT_EQ(game.Hand, hand);
+  }
+
+ protected:
+  // Answers the windows a case expects; any other fails. Made once the
+  // game has started, as the new game's own windows are answered apart.
+  std::optional<ModalSteps> expected;
+
+  void SetUp() override {
+    StartAGame();
+    expected.emplace();
+    // The hand runs on its own timers, at a pace a test can wait for.
+    for (HandTimer& timer : game.Timers) timer.Interval = 1;
+    w.Sync();
+  }
+
+  bool AtDecision() const { return game.cmdPlay[4].Visible; }
+  bool BetweenHands() const { return game.cmdDeal.Visible; }
+
+  void ClickButton(const char* name) {
+    auto* button = w.findChild<QPushButton*>(name);
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // The standings and the floor are closed at once; Deal is pressed by its
+  // key, which gives no button the focus.
+  void ClickBetweenHands(const char* name) {
+    PlayUntil([this] { return BetweenHands(); }, Qt::Key_F);
+    expected->Then(ClickIn("lblClose"));
+    ClickButton(name);
+    BackToTheTable();
+    Press(Qt::Key_D, Qt::AltModifier);
+    ASSERT_FALSE(BetweenHands());
+  }
+
+  void BackToTheTable() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return expected->Done() && !QApplication::activeModalWidget(); }));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
+  }
+
+  // Lets the hand run until `ready`. Player 1's other decisions are answered
+  // by their access keys: `answer` (Alt+F folds) where given, else a check
+  // or a call; between hands Alt+D deals.
+  void PlayUntil(const std::function<bool()>& ready, Qt::Key answer = Qt::Key_unknown) {
+    for (int guard = 0; guard < 100; ++guard) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return AtDecision() || BetweenHands(); }, 20000));
+      if (ready()) return;
+      if (BetweenHands())
+        Press(Qt::Key_D, Qt::AltModifier);
+      else if (answer != Qt::Key_unknown)
+        Press(answer, Qt::AltModifier);
+      else
+        Press(game.cmdPlay[1].Enabled ? Qt::Key_H : Qt::Key_C, Qt::AltModifier);
+    }
+    FAIL() << "the hand never came to the state asked for";
+  }
+
+  // Space and Enter, then Enter on the keypad, to whatever holds the focus:
+  // no button acts and no window opens.
+  void ExpectKeysPressNothing(const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+    const int16_t hand = game.Hand;
+    const int32_t pot = game.Pot;
+    const bool inHand = game.InHand[1], waiting = AtDecision();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) Press(key);
+    EXPECT_EQ(game.Hand, hand);
+    EXPECT_EQ(game.Pot, pot);
+    EXPECT_EQ(game.InHand[1], inHand);
+    EXPECT_EQ(AtDecision(), waiting);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+};
+
+struct Clicked {
+  const char* name;
+  void (frmMainFocusTest::*click)();
+};
+void PrintTo(const Clicked& c, std::ostream* os) { *os << c.name; }
+
+class frmMainFocusAfterTest : public frmMainFocusTest,
+                              public ::testing::WithParamInterface<Clicked> {};
+
+TEST_P(frmMainFocusAfterTest, NoKeyActsThroughAFocusThePlayerNeverGave) {
+  (this->*GetParam().click)();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w)) << "the table has the keys";
+  ExpectKeysPressNothing("during the hand");
+  PlayUntil([this] { return AtDecision(); });
+  ExpectKeysPressNothing("at player 1's next decision");
+  EXPECT_TRUE(expected->Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, frmMainFocusAfterTest,
+    ::testing::Values(Clicked{"Deal", &frmMainFocusTest::ClickDeal},
+                      Clicked{"Check", &frmMainFocusTest::ClickCheck},
+                      Clicked{"Call", &frmMainFocusTest::ClickCall},
+                      Clicked{"BetRaise", &frmMainFocusTest::BetThroughTheDialog},
+                      Clicked{"Fold", &frmMainFocusTest::ClickFold},
+                      Clicked{"Standings", &frmMainFocusTest::ClickStandings},
+                      Clicked{"Floor", &frmMainFocusTest::ClickTheFloor},
+                      Clicked{"TabThenSpace", &frmMainFocusTest::TabThenSpace},
+                      Clicked{"TabToStandingsThenSpace",
+                              &frmMainFocusTest::TabToStandingsThenSpace}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace holdem
