@@ -1,6 +1,7 @@
 #include "resources/Widgets.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,8 +153,13 @@ void CentreOnScreen(QWidget* window) {
   CentreFrameAt(window, owner, screen->availableGeometry().center());
 }
 
-void SetElidedText(QLabel* label, const QString& text, int width) {
-  label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+void SetElidedText(QLabel* label, const QString& text, int width, const QString& head,
+                   const QString& tail) {
+  // Measured in fractions of a pixel, so that the parts' roundings cannot add
+  // up to a pixel more than width.
+  const QFontMetricsF metrics(label->font());
+  const qreal room = width - metrics.horizontalAdvance(head) - metrics.horizontalAdvance(tail);
+  label->setText(head + metrics.elidedText(text, Qt::ElideRight, room) + tail);
 }
 
 QLabel* PlaceLabel(QLabel* label, const char* name, const QFont& font, const QColor& color, int x,

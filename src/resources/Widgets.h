@@ -51,8 +51,10 @@ void CentreOnParent(QWidget* dialog, QWidget* parent);
 void CentreOnScreen(QWidget* window);
 
 // Shows text in label, cut at its end with "…" where it is wider than width,
-// so that a long name keeps its beginning.
-void SetElidedText(QLabel* label, const QString& text, int width);
+// so that a long name keeps its beginning. A head and tail around it are
+// shown whole, and the three together take no more than width.
+void SetElidedText(QLabel* label, const QString& text, int width, const QString& head = {},
+                   const QString& tail = {});
 
 // A label of the borderless grey windows: plain text (names are typed by
 // players), transparent, at (x, y), sized to its text.

@@ -119,8 +119,9 @@ void Floor::sSeat_Click(int k) {
   SelSeatColor = sSeat[k].Color;
   sSeat[k].Color = kSelectedSeat;
   const int s = FirstSlotOfRoom(CurRoom) - 1 + k;
-  lblSeatData.Caption = "#" + std::to_string(rows.PlayerID[s]) + " " + rows.PlayerName[s] + "   $" +
-                        FormatMoney(rows.PlayerBank[s]);
+  SeatData = {"#" + std::to_string(rows.PlayerID[s]) + " ", rows.PlayerName[s],
+              "   $" + FormatMoney(rows.PlayerBank[s])};
+  lblSeatData.Caption = SeatData.Whole();
   lblSeatData.Visible = true;
   const Point table = TablePosition(SelTable);
   SeatDataPosition = {table.X + kSeatDataOffset.X, table.Y + kSeatDataOffset.Y};

@@ -42,6 +42,15 @@ Point TablePosition(int t);
 // Seat control k (1..200): seat ((k - 1) mod 8) + 1 around table control ceil(k / 8).
 Point SeatPosition(int k);
 
+// The seat data's caption in its parts, "#7 " "Ann" "   $2,500", so that a
+// window short of room can cut the name and keep the number and chips whole.
+struct SeatDataText {
+  std::string Head;
+  std::string Name;
+  std::string Tail;
+  std::string Whole() const { return Head + Name + Tail; }
+};
+
 struct SeatSquare {
   Rgb Color = kInactiveSeat;
   bool Enabled = false;
@@ -77,6 +86,7 @@ class Floor : public StandingsCopy {
   std::array<std::string, 5> Legend{"", "Player 1", "Computer Player", "Inactive Player",
                                     "Chip Leader"};
   LabelView lblSeatData;   // hidden until a seat is clicked
+  SeatDataText SeatData;   // its caption, part by part
   Point SeatDataPosition;  // its top left corner
   ButtonView lblPrevious{"[PREVIOUS]", true};
   ButtonView lblNext{"[NEXT]", true};

@@ -16,6 +16,9 @@ namespace {
 const QColor kBackground(64, 64, 64);
 const QColor kWhite(255, 255, 255);
 constexpr int kLegendTop[] = {0, 387, 403, 419, 435};
+constexpr int kLegendLeft = 29;
+// What stays free between a label and the window's side edges.
+constexpr int kEdgeMargin = 1;
 
 }  // namespace
 
@@ -109,7 +112,7 @@ frmCasinoFloor::frmCasinoFloor(PublicVariables game, QWidget* parent)
     auto* swatch = new FloorShape(client_, QStringLiteral("Swatch(%1)").arg(i),
                                   {16, kLegendTop[i], kSeatSize, kSeatSize}, false);
     swatch->SetColour(ToQColor(kLegendSwatch[i]));
-    Legend_[i] = MakeLabel(client_, QStringLiteral("Legend(%1)").arg(i), small, {29, 0});
+    Legend_[i] = MakeLabel(client_, QStringLiteral("Legend(%1)").arg(i), small, {kLegendLeft, 0});
   }
 
   const auto button = [&](const char* name, const char* text, int x, void (Floor::*handler)()) {
@@ -152,9 +155,12 @@ void frmCasinoFloor::Mirror() {
     sSeat_[k]->setEnabled(model_.sSeat[k].Enabled);
   }
   for (int i = 1; i <= 4; ++i) {
-    text(Legend_[i], model_.Legend[i]);
+    // Player 1's name may be long: it ends with "…" at the window's edge.
+    SetElidedText(Legend_[i], QString::fromStdString(model_.Legend[i]),
+                  client_->width() - kEdgeMargin - kLegendLeft);
+    Legend_[i]->adjustSize();
     // Each caption stands level with its swatch.
-    Legend_[i]->move(29, kLegendTop[i] + kSeatSize / 2 - Legend_[i]->height() / 2);
+    Legend_[i]->move(kLegendLeft, kLegendTop[i] + kSeatSize / 2 - Legend_[i]->height() / 2);
   }
   MirrorSeatData();
   lblPrevious_->setEnabled(model_.lblPrevious.Enabled);
@@ -163,14 +169,21 @@ void frmCasinoFloor::Mirror() {
   if (model_.Unloaded) done(QDialog::Accepted);
 }
 
-// The label sits where the game puts it, but a long name near the right edge
-// is kept inside the window rather than cut off.
+// The label sits where the game puts it, but a long text near the right edge
+// moves left to stay inside the window, and a name too long for the whole
+// window is cut short, keeping the player's number and chips.
 void frmCasinoFloor::MirrorSeatData() {
-  ShowLabel(lblSeatData_, model_.lblSeatData);
+  lblSeatData_->setVisible(model_.lblSeatData.Visible);
   if (!model_.lblSeatData.Visible) return;
+  const SeatDataText& data = model_.SeatData;
+  const int frame = lblSeatData_->width() - lblSeatData_->contentsRect().width();
+  const int room = client_->width() - 2 * kEdgeMargin - frame - 2 * lblSeatData_->margin();
+  SetElidedText(lblSeatData_, QString::fromStdString(data.Name), room,
+                QString::fromStdString(data.Head), QString::fromStdString(data.Tail));
   lblSeatData_->adjustSize();
-  const int x = std::min(model_.SeatDataPosition.X, client_->width() - 1 - lblSeatData_->width());
-  lblSeatData_->move(std::max(x, 1), model_.SeatDataPosition.Y);
+  const int x =
+      std::min(model_.SeatDataPosition.X, client_->width() - kEdgeMargin - lblSeatData_->width());
+  lblSeatData_->move(std::max(x, kEdgeMargin), model_.SeatDataPosition.Y);
   lblSeatData_->raise();
 }
 

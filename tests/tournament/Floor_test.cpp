@@ -130,6 +130,10 @@ TEST_F(FloorTest, ClickingSeatsShowsThePlayerAndRestoresColours) {
   EXPECT_EQ(view.sSeat[7].Color, kComputerSeat);
   EXPECT_EQ(view.sSeat[12].Color, kSelectedSeat);
   EXPECT_EQ(view.lblSeatData.Caption, "#12 P12   $90,000");
+  // The caption in parts, so that a window short of room can cut the name alone.
+  EXPECT_EQ(view.SeatData.Head, "#12 ");
+  EXPECT_EQ(view.SeatData.Name, "P12");
+  EXPECT_EQ(view.SeatData.Tail, "   $90,000");
   EXPECT_EQ(view.SeatDataPosition, (Point{18, 119}));
 
   view.sSeat_Click(12);  // twice: still white

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QTest>
+#include <algorithm>
 
 #include "LiteralText.h"
 #include "StandingsFixture.h"
@@ -125,6 +126,56 @@ TEST_F(frmCasinoFloorTest, SeatDataNearTheRightEdgeStaysInTheWindow) {
   EXPECT_EQ(data->y(), 311);
   EXPECT_LE(data->geometry().right(), w.width() - 1);
   EXPECT_GE(data->x(), 1);
+}
+
+// The beginning of name, then "…".
+void ExpectCutShort(const QString& shown, const QString& name) {
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.size() > 1 && name.startsWith(shown.chopped(1))) << shown.toStdString();
+}
+
+// Run also on a screen scaled to 200 % (QT_SCALE_FACTOR=2). A name as long
+// as the name box allows is cut short with "…" so that the seat data and the
+// legend stay inside the window, the player's number and chips whole.
+TEST_F(frmCasinoFloorTest, LongNamesFitTheFloorAtTheScreensScale) {
+  QString spaced;
+  while (spaced.size() < 300) spaced += "Bartholomew Fairweather ";
+  const QString solid(300, 'W');
+  struct Case {
+    int seat;  // left of the room, and at its right edge
+    QString name;
+  };
+  for (const Case& c : {Case{7, spaced}, Case{200, spaced}, Case{7, solid}, Case{200, solid}}) {
+    SCOPED_TRACE(c.seat);
+    Field(200);
+    Seat(1, c.name.toStdString(), 10000, 0, 1);
+    Seat(c.seat, c.name.toStdString(), 12345678, 0, c.seat);
+    ASSERT_TRUE(game.WriteStandingsFile());
+    frmCasinoFloor w(PublicVariables(game), nullptr);
+    w.show();
+    Click(w, QString("sSeat(%1)").arg(c.seat));
+    QWidget* client = Find(w, "client");
+    const QRect inside = client->rect().adjusted(1, 0, -1, 0);
+
+    auto* data = Find<QLabel>(w, "lblSeatData");
+    const QString text = data->text();
+    const QString head = QString("#%1 ").arg(c.seat), tail = "   $12,345,678";
+    ASSERT_TRUE(text.startsWith(head) && text.endsWith(tail)) << text.toStdString();
+    ExpectCutShort(text.mid(head.size(), text.size() - head.size() - tail.size()), c.name);
+    EXPECT_TRUE(inside.contains(data->geometry())) << text.toStdString();
+    EXPECT_EQ(data->size(), data->sizeHint());
+    // Cut only as far as the window needs: the box spans it, less a letter.
+    EXPECT_GT(data->width(), inside.width() - data->fontMetrics().horizontalAdvance("W…"));
+    const Point at = w.Model().SeatDataPosition;
+    EXPECT_EQ(data->pos(), QPoint(std::min(at.X, inside.right() + 1 - data->width()), at.Y));
+
+    auto* legend = Find<QLabel>(w, "Legend(1)");
+    ExpectCutShort(legend->text(), c.name);
+    EXPECT_EQ(legend->x(), 29);
+    EXPECT_TRUE(inside.contains(legend->geometry()));
+    EXPECT_EQ(legend->size(), legend->sizeHint());
+    EXPECT_EQ(Find<QLabel>(w, "Legend(2)")->text(), "Computer Player");
+  }
 }
 
 TEST_F(frmCasinoFloorTest, NamesAreShownAsTyped) {
