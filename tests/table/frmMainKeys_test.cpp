@@ -256,7 +256,7 @@ TEST_F(frmMainKeysTest, AHiddenOrDisabledButtonNeverActs) {
       SCOPED_TRACE(name);
       ShowButtons(playersTurn);
       const bool hidden = !view->Visible;
-      view->Enabled = false;  // shown buttons are disabled instead
+      if (!hidden) view->Enabled = false;  // a shown button is disabled instead
       w.Sync();
       auto* button = w.findChild<QPushButton*>(name);
       ASSERT_TRUE(hidden ? button->isHidden() : !button->isEnabled());
