@@ -335,8 +335,6 @@ class frmMainFocusTest : public frmMainKeysTest {
   }
   void ClickStandings() { ClickBetweenHands("cmdStandings"); }
   void ClickTheFloor() { ClickBetweenHands("cmdFloor"); }
-  // A player who never touches the mouse reaches a button with Tab and
-  // presses it with Space.
   // A button that stays up after it acts gives the focus back all the same.
   void TabToStandingsThenSpace() {
     PlayUntil([this] { return BetweenHands(); }, Qt::Key_F);
@@ -349,6 +347,8 @@ class frmMainFocusTest : public frmMainKeysTest {
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
     Press(Qt::Key_D, Qt::AltModifier);
   }
+  // A player who never touches the mouse reaches a button with Tab and
+  // presses it with Space.
   void TabThenSpace() {
     PlayUntil([this] { return AtDecision(); });
     Press(Qt::Key_Tab);
@@ -395,7 +395,8 @@ class frmMainFocusTest : public frmMainKeysTest {
   }
 
   void BackToTheTable() {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return expected->Done() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return expected->Done() && !QApplication::activeModalWidget(); }));
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }));
   }
@@ -434,17 +435,18 @@ class frmMainFocusTest : public frmMainKeysTest {
   }
 };
 
-struct Clicked {
+// How the player pressed a table button.
+struct Pressed {
   const char* name;
-  void (frmMainFocusTest::*click)();
+  void (frmMainFocusTest::*press)();
 };
-void PrintTo(const Clicked& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Pressed& p, std::ostream* os) { *os << p.name; }
 
 class frmMainFocusAfterTest : public frmMainFocusTest,
-                              public ::testing::WithParamInterface<Clicked> {};
+                              public ::testing::WithParamInterface<Pressed> {};
 
 TEST_P(frmMainFocusAfterTest, NoKeyActsThroughAFocusThePlayerNeverGave) {
-  (this->*GetParam().click)();
+  (this->*GetParam().press)();
   if (HasFatalFailure()) return;
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w)) << "the table has the keys";
   ExpectKeysPressNothing("during the hand");
@@ -453,19 +455,19 @@ TEST_P(frmMainFocusAfterTest, NoKeyActsThroughAFocusThePlayerNeverGave) {
   EXPECT_TRUE(expected->Done());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, frmMainFocusAfterTest,
-    ::testing::Values(Clicked{"Deal", &frmMainFocusTest::ClickDeal},
-                      Clicked{"Check", &frmMainFocusTest::ClickCheck},
-                      Clicked{"Call", &frmMainFocusTest::ClickCall},
-                      Clicked{"BetRaise", &frmMainFocusTest::BetThroughTheDialog},
-                      Clicked{"Fold", &frmMainFocusTest::ClickFold},
-                      Clicked{"Standings", &frmMainFocusTest::ClickStandings},
-                      Clicked{"Floor", &frmMainFocusTest::ClickTheFloor},
-                      Clicked{"TabThenSpace", &frmMainFocusTest::TabThenSpace},
-                      Clicked{"TabToStandingsThenSpace",
-                              &frmMainFocusTest::TabToStandingsThenSpace}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, frmMainFocusAfterTest,
+                         ::testing::Values(Pressed{"Deal", &frmMainFocusTest::ClickDeal},
+                                           Pressed{"Check", &frmMainFocusTest::ClickCheck},
+                                           Pressed{"Call", &frmMainFocusTest::ClickCall},
+                                           Pressed{"BetRaise",
+                                                   &frmMainFocusTest::BetThroughTheDialog},
+                                           Pressed{"Fold", &frmMainFocusTest::ClickFold},
+                                           Pressed{"Standings", &frmMainFocusTest::ClickStandings},
+                                           Pressed{"Floor", &frmMainFocusTest::ClickTheFloor},
+                                           Pressed{"TabThenSpace", &frmMainFocusTest::TabThenSpace},
+                                           Pressed{"TabToStandingsThenSpace",
+                                                   &frmMainFocusTest::TabToStandingsThenSpace}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace holdem
