@@ -17,6 +17,7 @@
 #include "resources/Widgets.h"
 #include "shell/frmSplash.h"
 #include "table/frmDeck.h"
+#include "tournament/frmFieldWidgets.h"
 
 namespace holdem {
 
@@ -177,12 +178,6 @@ void SetCaption(QLabel* label, const std::string& caption) {
 
 void SyncLabel(QLabel* label, const LabelView& view) {
   SetCaption(label, view.Caption);
-  label->setVisible(view.Visible);
-}
-
-// A name keeps its design box, however long it is.
-void SyncName(QLabel* label, const LabelView& view) {
-  SetElidedText(label, QString::fromStdString(view.Caption), label->width());
   label->setVisible(view.Visible);
 }
 
@@ -395,7 +390,7 @@ void frmMain::Sync() {
 }
 
 void frmMain::SyncSeat(int s) {
-  SyncName(lblName_[s], game_.lblName[s]);
+  ShowElidedLabel(lblName_[s], game_.lblName[s]);  // a name keeps its design box
   SyncLabel(lblBankDollarSign_[s], game_.lblBankDollarSign[s]);
   SyncLabel(lblBank_[s], game_.lblBank[s]);
   SyncLabel(lblBet_[s], game_.lblBet[s]);

@@ -176,14 +176,15 @@ void frmCasinoFloor::MirrorSeatData() {
   lblSeatData_->setVisible(model_.lblSeatData.Visible);
   if (!model_.lblSeatData.Visible) return;
   const SeatDataText& data = model_.SeatData;
-  const int frame = lblSeatData_->width() - lblSeatData_->contentsRect().width();
-  const int room = client_->width() - 2 * kEdgeMargin - frame - 2 * lblSeatData_->margin();
+  const int border = lblSeatData_->frameWidth() + lblSeatData_->margin();
+  const int room = client_->width() - 2 * (kEdgeMargin + border);
   SetElidedText(lblSeatData_, QString::fromStdString(data.Name), room,
                 QString::fromStdString(data.Head), QString::fromStdString(data.Tail));
   lblSeatData_->adjustSize();
+  // Cut to the room above, the box always fits with the margin on its left.
   const int x =
       std::min(model_.SeatDataPosition.X, client_->width() - kEdgeMargin - lblSeatData_->width());
-  lblSeatData_->move(std::max(x, kEdgeMargin), model_.SeatDataPosition.Y);
+  lblSeatData_->move(x, model_.SeatDataPosition.Y);
   lblSeatData_->raise();
 }
 

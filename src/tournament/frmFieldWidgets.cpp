@@ -13,6 +13,11 @@ void ShowLabel(QLabel* label, const LabelView& view) {
   label->setVisible(view.Visible);
 }
 
+void ShowElidedLabel(QLabel* label, const LabelView& view) {
+  SetElidedText(label, QString::fromStdString(view.Caption), label->width());
+  label->setVisible(view.Visible);
+}
+
 ClickLabel* MakeBracketLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
                              const QFont& font, const QColor& colour, const QColor& background,
                              std::function<void()> onClick) {

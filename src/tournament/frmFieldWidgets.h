@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the tournament windows share: the engine's colours and
-// label views in Qt, and the bracketed labels that act as their buttons.
+// Pieces the windows share: the engine's colours and label views in Qt, and
+// the bracketed labels that act as the tournament windows' buttons.
 
 #include <QLabel>
 #include <functional>
@@ -17,6 +17,9 @@ inline QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
 void SetTextColour(QLabel* label, const QColor& colour);
 // A label as the engine's view of it: caption and visibility.
 void ShowLabel(QLabel* label, const LabelView& view);
+// The same for a name, which keeps the label's width however long it is: it
+// is cut at its end with "…".
+void ShowElidedLabel(QLabel* label, const LabelView& view);
 
 // "[NEXT]" and the like at (x, y), sized to its text; while disabled it takes
 // no clicks and is drawn dimmed, a third of the way from the background to

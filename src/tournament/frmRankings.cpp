@@ -73,9 +73,7 @@ void frmRankings::Mirror() {
     for (QLabel* label : {lblRank_[r], lblName_[r], lblBank_[r]})
       SetTextColour(label, ToQColor(model_.RowColor[r]));
     ShowLabel(lblRank_[r], model_.lblRank[r]);
-    SetElidedText(lblName_[r], QString::fromStdString(model_.lblName[r].Caption),
-                  lblName_[r]->width());
-    lblName_[r]->setVisible(model_.lblName[r].Visible);
+    ShowElidedLabel(lblName_[r], model_.lblName[r]);
     ShowLabel(lblBank_[r], model_.lblBank[r]);
   }
   ShowLabel(lblPage_, model_.lblPage);

@@ -153,20 +153,33 @@ class frmMainKeysTest : public ::testing::Test {
   }
 };
 
-// What the player did before the keys are pressed.
-struct Before {
+// What the player does before the keys are pressed, by name: a case of a
+// test that runs it on its fixture.
+template <class Fixture>
+struct Step {
   const char* name;
-  void (frmMainKeysTest::*use)();
+  void (Fixture::*run)();
 };
-void PrintTo(const Before& b, std::ostream* os) { *os << b.name; }
+template <class Fixture>
+void PrintTo(const Step<Fixture>& step, std::ostream* os) {
+  *os << step.name;
+}
+// Names each case after its step.
+struct StepName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return info.param.name;
+  }
+};
 
+using Before = Step<frmMainKeysTest>;
 class frmMainKeysAfterTest : public frmMainKeysTest,
                              public ::testing::WithParamInterface<Before> {};
 
 // Each table button's key presses it while it is up, and a letter that no
 // button claims then opens the menu of that title.
 TEST_P(frmMainKeysAfterTest, AccessKeysPressTheTableButtons) {
-  (this->*GetParam().use)();
+  (this->*GetParam().run)();
   ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
   ASSERT_EQ(QApplication::activeWindow(), &w);
   EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(w.menuBar()))
@@ -221,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Before{"Help", &frmMainKeysTest::CloseHelp},
                       Before{"Rules", &frmMainKeysTest::CloseTheRules},
                       Before{"About", &frmMainKeysTest::CloseAbout}),
-    [](const auto& info) { return std::string(info.param.name); });
+    StepName());
 
 // Alt pressed and let go alone makes the menu bar active, with the focus;
 // a button's key still presses the button.
@@ -436,17 +449,12 @@ class frmMainFocusTest : public frmMainKeysTest {
 };
 
 // How the player pressed a table button.
-struct Pressed {
-  const char* name;
-  void (frmMainFocusTest::*press)();
-};
-void PrintTo(const Pressed& p, std::ostream* os) { *os << p.name; }
-
+using Pressed = Step<frmMainFocusTest>;
 class frmMainFocusAfterTest : public frmMainFocusTest,
                               public ::testing::WithParamInterface<Pressed> {};
 
 TEST_P(frmMainFocusAfterTest, NoKeyActsThroughAFocusThePlayerNeverGave) {
-  (this->*GetParam().press)();
+  (this->*GetParam().run)();
   if (HasFatalFailure()) return;
   EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w)) << "the table has the keys";
   ExpectKeysPressNothing("during the hand");
@@ -467,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, frmMainFocusAfterTest,
                                            Pressed{"TabThenSpace", &frmMainFocusTest::TabThenSpace},
                                            Pressed{"TabToStandingsThenSpace",
                                                    &frmMainFocusTest::TabToStandingsThenSpace}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         StepName());
 
 }  // namespace
 }  // namespace holdem
