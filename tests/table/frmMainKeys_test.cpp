@@ -310,6 +310,25 @@ TEST_F(frmMainKeysTest, OnlyTabPutsTheFocusOnAButton) {
   EXPECT_EQ(game.EnabledTimerCount(), 0);
 }
 
+// A button the player tabbed to and that is hidden while another window is
+// up leaves the focus with the table too: shown again before the table is
+// active, it does not take the keys back when the table is.
+TEST_F(frmMainKeysTest, AButtonHiddenBehindAnotherWindowLeavesTheFocusWithTheTable) {
+  ShowButtons(true);
+  Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.findChild<QWidget*>("cmdPlay(1)"));
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ShowButtons(false);
+  ShowButtons(true);
+  other.close();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&w));
+}
+
 // A key acts only on a button the player can see and chose: after a click
 // on a table button, the hand's own hiding and showing of the buttons as its
 // timers run, then Space and Enter, the keys a focused button answers, reach
